@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace yq {
+
+class Db;
+struct Session;
+
+// The user's print work table: recreated empty, with the columns of a source
+// table, before each print, and filled by the printing window. It is a
+// temporary table of this connection, so it vanishes with the run and two
+// copies signed in as one user never disturb each other.
+// False when the source is not a table name we may use or can't be copied.
+bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable);
+// Drops the work table when it exists.
+void DropTempTable(Db& db, const Session& session);
+// Drops the work table and the work view; called when the program ends.
+void DropWorkObjects(Db& db, const Session& session);
+
+} // namespace yq

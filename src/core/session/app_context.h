@@ -1,0 +1,53 @@
+#pragma once
+
+#include "seams/app_paths.h"
+#include "session/session.h"
+#include "settings/conn_settings.h"
+#include "settings/install_settings.h"
+
+#include <QString>
+
+namespace yq {
+
+class Clock;
+class Db;
+class Prompt;
+class Shell;
+
+// What truly spans the run: the connection, the seams, the start-up values
+// and the signed-in user's session. The session is replaced as a whole at
+// each sign-in; windows read it, and only the few that create a site or a
+// warehouse for the user extend it.
+class AppContext {
+public:
+    AppContext(Db& db, Prompt& prompt, Clock& clock, AppPaths paths);
+
+    Db& db() const { return m_db; }
+    Prompt& prompt() const { return m_prompt; }
+    Clock& clock() const { return m_clock; }
+    const AppPaths& paths() const { return m_paths; }
+    Shell* shell() const { return m_shell; }
+    void setShell(Shell* shell) { m_shell = shell; }
+
+    InstallSettings install;
+    ConnConfig connConfig;
+    static inline const QString kProgVersion = QStringLiteral("V2023.01.01");
+
+    const Session& session() const { return m_session; }
+    void setSession(Session session) { m_session = std::move(session); }
+
+    // The user just created a site (or warehouse) and agreed to manage it:
+    // his lists show it from now on.
+    void addManagedSite(const QString& site);
+    void addManagedWarehouse(int number);
+
+private:
+    Db& m_db;
+    Prompt& m_prompt;
+    Clock& m_clock;
+    AppPaths m_paths;
+    Shell* m_shell = nullptr;
+    Session m_session;
+};
+
+} // namespace yq
