@@ -4,6 +4,7 @@
 #include "session/app_context.h"
 #include "session/session.h"
 #include "support/fakes.h"
+#include "support/app_fixture.h"
 #include "support/test_db.h"
 
 #include <QSqlField>
@@ -121,11 +122,9 @@ private slots:
 
     void extendingDuringTheRun()
     {
-        test::TestDb t;
-        YQ_REQUIRE_DB(t);
-        test::ScriptedPrompt prompt;
-        test::FixedClock clock(QDateTime::currentDateTime());
-        AppContext ctx(t.db(), prompt, clock, AppPaths("/tmp", "/tmp", "/tmp"));
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        AppContext& ctx = f.ctx;
         ctx.setSession(Session::fromUserRow(userRow({{"PersonID", "010002"}}), {"A"}));
         ctx.addManagedSite("新工地");
         ctx.addManagedSite("新工地");

@@ -115,6 +115,21 @@ bool Db::forEach(const QString& sql, const Args& args,
     return true;
 }
 
+bool Db::readUntil(const QString& sql, const Args& args, const std::function<bool(const QSqlQuery&)>& row)
+{
+    auto q = run(sql, args, true);
+    if (!q)
+        return false;
+    while (q->next())
+        if (!row(*q))
+            return true;
+    if (q->lastError().isValid()) {
+        fail(*q);
+        return false;
+    }
+    return true;
+}
+
 Rows Db::rows(const QString& sql, const Args& args)
 {
     Rows r;

@@ -64,6 +64,9 @@ public:
     bool forEach(const QString& sql, const Args& args,
                  const std::function<void(const QSqlQuery&)>& row);
 
+    // The same, stopping as soon as the callback answers false.
+    bool readUntil(const QString& sql, const Args& args, const std::function<bool(const QSqlQuery&)>& row);
+
     Rows rows(const QString& sql, const Args& args = {});
 
     // First column of the first row; nothing when no row, a null or a failure.

@@ -34,17 +34,14 @@ int highestSequence(Db& db, const QString& table, const QString& column, const Q
                                        " order by %1 desc")
                             .arg(column, table);
     int best = 0;
-    bool found = false;
-    const bool ok = db.forEach(sql, {head + QStringLiteral("000"), head + QStringLiteral("999"), head.size() + 3},
-                               [&](const QSqlQuery& q) {
-                                   if (found)
-                                       return;
-                                   const QString tail = q.value(0).toString().mid(head.size());
-                                   if (allDigits(tail)) {
-                                       best = tail.toInt();
-                                       found = true;
-                                   }
-                               });
+    const bool ok = db.readUntil(sql, {head + QStringLiteral("000"), head + QStringLiteral("999"), head.size() + 3},
+                                 [&](const QSqlQuery& q) {
+                                     const QString tail = q.value(0).toString().mid(head.size());
+                                     if (!allDigits(tail))
+                                         return true;
+                                     best = tail.toInt();
+                                     return false;
+                                 });
     return ok ? best : -1;
 }
 

@@ -2,8 +2,9 @@
 
 namespace yq {
 
-AppContext::AppContext(Db& db, Prompt& prompt, Clock& clock, AppPaths paths)
-    : m_db(db), m_prompt(prompt), m_clock(clock), m_paths(std::move(paths))
+AppContext::AppContext(Db& db, Prompt& prompt, Clock& clock, AppPaths paths, ModalRunner& modal,
+                       WindowRegistry& windows)
+    : m_db(db), m_prompt(prompt), m_clock(clock), m_paths(std::move(paths)), m_modal(modal), m_windows(windows)
 {
 }
 

@@ -11,8 +11,11 @@ namespace yq {
 
 class Clock;
 class Db;
+class FileChooser;
+class ModalRunner;
 class Prompt;
 class Shell;
+class WindowRegistry;
 
 // What truly spans the run: the connection, the seams, the start-up values
 // and the signed-in user's session. The session is replaced as a whole at
@@ -20,14 +23,19 @@ class Shell;
 // warehouse for the user extend it.
 class AppContext {
 public:
-    AppContext(Db& db, Prompt& prompt, Clock& clock, AppPaths paths);
+    AppContext(Db& db, Prompt& prompt, Clock& clock, AppPaths paths, ModalRunner& modal, WindowRegistry& windows);
 
     Db& db() const { return m_db; }
     Prompt& prompt() const { return m_prompt; }
     Clock& clock() const { return m_clock; }
     const AppPaths& paths() const { return m_paths; }
+    ModalRunner& modalRunner() const { return m_modal; }
+    WindowRegistry& windows() const { return m_windows; }
+    // Optional seams: nullptr until the program (or a test) provides them.
     Shell* shell() const { return m_shell; }
     void setShell(Shell* shell) { m_shell = shell; }
+    FileChooser* fileChooser() const { return m_fileChooser; }
+    void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
 
     InstallSettings install;
     ConnConfig connConfig;
@@ -46,7 +54,10 @@ private:
     Prompt& m_prompt;
     Clock& m_clock;
     AppPaths m_paths;
+    ModalRunner& m_modal;
+    WindowRegistry& m_windows;
     Shell* m_shell = nullptr;
+    FileChooser* m_fileChooser = nullptr;
     Session m_session;
 };
 

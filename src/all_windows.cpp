@@ -1,0 +1,13 @@
+#include "all_windows.h"
+
+#include "ui/window_registry.h"
+
+namespace yq {
+
+void registerAllWindows(WindowRegistry& registry)
+{
+    // Each business area adds its windows here, one call per area.
+    (void)registry;
+}
+
+} // namespace yq

@@ -1,0 +1,41 @@
+#include "ui/window_registry.h"
+
+#include "seams/modal_runner.h"
+#include "session/app_context.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace yq {
+
+void WindowRegistry::add(const QString& name, Factory factory)
+{
+    m_factories[name] = std::move(factory);
+}
+
+bool WindowRegistry::has(const QString& name) const
+{
+    return m_factories.count(name) > 0;
+}
+
+QDialog* WindowRegistry::create(const QString& name, AppContext& ctx, const WindowArgs& args, QWidget* parent) const
+{
+    const auto it = m_factories.find(name);
+    if (it == m_factories.end())
+        return nullptr;
+    QDialog* w = it->second(ctx, args, parent);
+    if (w && !args.caption.isEmpty())
+        w->setWindowTitle(args.caption);
+    return w;
+}
+
+int WindowRegistry::openModal(const QString& name, AppContext& ctx, const WindowArgs& args, QWidget* parent) const
+{
+    std::unique_ptr<QDialog> w(create(name, ctx, args, parent));
+    if (!w)
+        return -1;
+    return ctx.modalRunner().run(*w);
+}
+
+} // namespace yq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+
+class QDialog;
+class QWidget;
+
+namespace yq {
+
+class AppContext;
+
+// What an opener hands to the window it opens: the values the original
+// passed through shared globals between two windows.
+struct WindowArgs {
+    QString caption;      // a caption other than the window's own, when given
+    int tabFrom = 0;      // tab-rights slot range the window may show (0: all)
+    int tabTo = 0;
+    int auditLevel = 0;   // audit windows: the level to audit
+    QVariantMap values;   // anything else a window documents it reads
+};
+
+// Maps a window's name ("用户管理", "FrmDcRkSh" …) to the function that makes
+// it. Menus, the work centre and pickers open windows only through here, so a
+// window that is not built yet is simply absent.
+class WindowRegistry {
+public:
+    using Factory = std::function<QDialog*(AppContext& ctx, const WindowArgs& args, QWidget* parent)>;
+
+    void add(const QString& name, Factory factory);
+    bool has(const QString& name) const;
+    // Makes the window (nullptr when none is registered under the name).
+    QDialog* create(const QString& name, AppContext& ctx, const WindowArgs& args = {}, QWidget* parent = nullptr) const;
+    // Makes the window and shows it modally through the context's ModalRunner;
+    // -1 when none is registered. The window is deleted afterwards.
+    int openModal(const QString& name, AppContext& ctx, const WindowArgs& args = {}, QWidget* parent = nullptr) const;
+
+private:
+    std::map<QString, Factory> m_factories;
+};
+
+} // namespace yq
