@@ -67,10 +67,11 @@ UserGrants loadUserGrants(Db& db, const QString& personId)
 UserFlags loadUserFlags(Db& db, const QString& personId)
 {
     db.keepAlive();
-    const Rows r = db.rows(QStringLiteral("select DjFindbz, DisplayDp from 用户表 where PersonID = ?"), {personId});
+    const Rows r = db.rows(QStringLiteral("select DjFindbz, DisplayDp, Qxbz from 用户表 where PersonID = ?"), {personId});
     if (r.empty())
         return {};
-    return {true, flagOf(r[0], QStringLiteral("DjFindbz")), flagOf(r[0], QStringLiteral("DisplayDp"))};
+    return {true, flagOf(r[0], QStringLiteral("DjFindbz")), flagOf(r[0], QStringLiteral("DisplayDp")),
+            flagOf(r[0], QStringLiteral("Qxbz"))};
 }
 
 } // namespace yq

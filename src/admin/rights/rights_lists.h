@@ -38,6 +38,7 @@ struct UserFlags {
     bool found = false;
     bool djFindbz = false;
     bool displayDp = false;
+    bool attendanceOnly = false;   // Qxbz
 };
 UserFlags loadUserFlags(Db& db, const QString& personId);
 
