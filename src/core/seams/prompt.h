@@ -10,7 +10,7 @@ inline const QString kPromptCaption = QStringLiteral("砚桥云提示");
 // script the answers; a prompt a test did not expect fails the test.
 class Prompt {
 public:
-    enum class Icon { Information, Warning, Critical, Question };
+    enum class Icon { None, Information, Warning, Critical, Question };
 
     virtual ~Prompt() = default;
     // A message with an OK button.
