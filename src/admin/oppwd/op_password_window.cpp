@@ -5,6 +5,7 @@
 #include "db/database_setup.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
+#include "ui/enter_navigation.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,6 +55,7 @@ OpPasswordWindow::OpPasswordWindow(AppContext& ctx, QWidget* parent) : QDialog(p
         if (row >= 0)
             chooseRow(row);
     });
+    installEnterNavigation(this);
     reset();
 }
 

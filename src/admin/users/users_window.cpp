@@ -9,6 +9,7 @@
 #include "rights/function_catalog.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
+#include "ui/enter_navigation.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -58,6 +59,7 @@ UsersWindow::UsersWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_
     setObjectName(QStringLiteral("用户管理"));
     setWindowTitle(QStringLiteral("用户管理"));
     buildLayout();
+    installEnterNavigation(this);
     m_rightsTabs->setCurrentIndex(0);
     load();
 }
