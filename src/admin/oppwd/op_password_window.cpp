@@ -56,6 +56,7 @@ OpPasswordWindow::OpPasswordWindow(AppContext& ctx, QWidget* parent) : QDialog(p
             chooseRow(row);
     });
     installEnterNavigation(this);
+    resize(560, 480);
     reset();
 }
 

@@ -172,7 +172,8 @@ void UsersWindow::buildLayout()
     for (QListWidget* list : {m_functions[4], m_functions[10]})
         connect(list, &QListWidget::itemChanged, this,
                 [this, list](QListWidgetItem* item) { linkAttendanceItems(list, item); });
-    resize(1200, 760);
+    left->setMinimumWidth(360);
+    resize(1240, 760);
 }
 
 QListWidget* UsersWindow::addRightsList(QWidget* tab, QGridLayout* grid, int row, int column, const QString& name,
