@@ -3,12 +3,15 @@
 // Stand-ins for the main windows' tests: a sound player that records, and
 // business windows registered as empty dialogs that keep what they were given.
 #include "app/main_windows/main_services.h"
+#include "db/db.h"
+#include "security/password_hash.h"
 #include "seams/sound_player.h"
 #include "support/app_fixture.h"
 #include "ui/window_registry.h"
 
 #include <QDialog>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace yq::test {
@@ -66,6 +69,19 @@ inline QList<bool> visibleTabs(QDialog& d, const QString& control)
         for (int i = 0; i < tabs->count(); ++i)
             out << tabs->isTabVisible(i);
     return out;
+}
+
+// A user of group 01 with a password and rights rows (category, function).
+inline void addUser(Db& db, const QString& id, const QString& name, const QString& password,
+                    const QList<std::pair<int, QString>>& rights)
+{
+    QCOMPARE(db.exec("insert into 用户表 (PersonID, PersonName, PersonPassword, GroupID) values (?, ?, ?, '01')",
+                     {id, name, hashPassword(password)}),
+             1);
+    for (const auto& [category, function] : rights)
+        QCOMPARE(db.exec("insert into 用户权限明细表 (用户编号, 用户名, 功能类别, 功能名称) values (?, ?, ?, ?)",
+                         {id, name, category, function}),
+                 1);
 }
 
 // Services that reach nothing outside: no directory, no waiting, the end of

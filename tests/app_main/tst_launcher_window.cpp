@@ -6,7 +6,6 @@
 #include "db/db.h"
 #include "db/dialect.h"
 #include "main_test_support.h"
-#include "security/password_hash.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,17 +42,6 @@ private:
     {
         auto* c = w.findChild<QWidget*>(name);
         return c && c->isVisibleTo(&w);
-    }
-    void addUser(const QString& id, const QString& name, const QString& password,
-                 const QList<std::pair<int, QString>>& rights)
-    {
-        QCOMPARE(f->db().exec("insert into 用户表 (PersonID, PersonName, PersonPassword, GroupID) values (?, ?, ?, '01')",
-                              {id, name, hashPassword(password)}),
-                 1);
-        for (const auto& [category, function] : rights)
-            QCOMPARE(f->db().exec("insert into 用户权限明细表 (用户编号, 用户名, 功能类别, 功能名称) values (?, ?, ?, ?)",
-                                  {id, name, category, function}),
-                     1);
     }
     void createNoticeTables()
     {
@@ -176,7 +164,7 @@ private slots:
     void kolvaOnlyEntriesRefuseOthers()
     {
         made.add(f->windows, "FrmShowGd");
-        addUser("010002", "Kolva", "pw", {{1, "项目完结设置"}});
+        test::addUser(f->db(), "010002", "Kolva", "pw", {{1, "项目完结设置"}});
         f->signIn("010002");
         auto w = makeWindow();
         QVERIFY(w->panelButtonShown(0, 0));
@@ -191,7 +179,7 @@ private slots:
     {
         made.add(f->windows, "采购计划管理");
         made.add(f->windows, "供应商管理", test::withTabs("SSTab", 5));
-        addUser("010002", "张三", "secret", {{6, "采购计划管理"}});
+        test::addUser(f->db(), "010002", "张三", "secret", {{6, "采购计划管理"}});
         auto w = makeWindow();
         QCOMPARE(f->ctx.session().tabRights[9], 9);
         QVERIFY(f->ctx.session().canAddCl);

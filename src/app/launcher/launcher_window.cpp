@@ -10,7 +10,6 @@
 #include "seams/prompt.h"
 #include "session/app_context.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -19,23 +18,16 @@
 namespace yq {
 
 LauncherWindow::LauncherWindow(AppContext& ctx, MainWindowServices& services, int displayDp)
-    : m_ctx(ctx), m_services(services), m_opener(ctx, this, services.appTitle)
+    : MainWindowBase(ctx, services, QStringLiteral("FrmMain"))
 {
-    setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("砚桥云"));
     m_opener.openWebLink = [this](OpenSpec::Kind kind) { openWebLink(kind == OpenSpec::Kind::Dashboard); };
 
     buildWindow();
 
-    m_alerts = new AlertController(ctx, m_pictures.value(0), this);
-    m_alerts->sound = services.sound;
-    m_alerts->soundFile = ctx.paths().resourceFile(QStringLiteral("Sound/Sent.wav"));
-    if (services.wait)
-        m_alerts->wait = services.wait;
+    createAlerts(m_pictures.value(0));
     m_alerts->pumpBeforeIdleChecks = true;
     m_alerts->onWorkCount = [this](int count) { showWorkCount(count); };
-    m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, this, &LauncherWindow::tick);
 
     // The sign-in's first use of the window loads it; then it fills it.
     loadSetUp();
@@ -80,9 +72,7 @@ void LauncherWindow::loadSetUp()
     if (auto* caption = findChild<QLabel*>(QStringLiteral("Lab(20)")))
         caption->setText(QStringLiteral("我的待办"));
     loadNoticeList();
-    m_timer1.start();
-    m_alerts->setIdle(1);
-    m_alerts->startFirstActivation();
+    startIdleTimer();
     getNoticeCount();
 }
 
@@ -148,34 +138,6 @@ void LauncherWindow::reLogin()
     m_reLogin = true;
     applySignIn(displayDp);
     getNoticeCount();
-}
-
-void LauncherWindow::tick()
-{
-    writeClock();
-    m_alerts->idleTick();
-}
-
-void LauncherWindow::activated()
-{
-    m_alerts->activated();
-}
-
-void LauncherWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
-}
-
-void LauncherWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (m_shutDown)
-        return;
-    m_shutDown = true;
-    m_timer1.stop();
-    endRun(m_ctx, m_services, this);
 }
 
 } // namespace yq

@@ -2,7 +2,7 @@
 
 #include "app/launcher/launcher_rights.h"
 #include "app/main_windows/notices.h"
-#include "app/main_windows/window_opener.h"
+#include "app/main_windows/main_window_base.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -29,7 +29,7 @@ struct MainWindowServices;
 // with the clock line, to-do badges and notices; a top bar of links and
 // picture buttons; a bar of categories, each showing a panel of buttons that
 // carry the user's functions and open their windows.
-class LauncherWindow : public QMainWindow {
+class LauncherWindow : public MainWindowBase {
     Q_OBJECT
 public:
     LauncherWindow(AppContext& ctx, MainWindowServices& services, int displayDp);
@@ -50,10 +50,7 @@ public:
     void clickLink(int index);                 // LabDCd(index)
     void closePanel(int panel);                // ButExit(panel)
     void showAuditPage(int page);              // Command2(page)
-    void tick();                               // Timer1
-    void activated();
 
-    AlertController& alerts() { return *m_alerts; }
     const LauncherPlan& plan() const { return m_plan; }
     int visiblePanel() const { return m_panel; }
     bool panelButtonShown(int panel, int button) const;
@@ -64,8 +61,7 @@ public:
     static QString clockLine(const QDateTime& now);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void writeClock() override;
 
 private:
     // Building the window.
@@ -85,7 +81,6 @@ private:
 
     // Doing.
     void openDirectory();
-    void writeClock();
     void markCategory(const QString& label);
     void showPanel(int index);
     void hideAllPanels();
@@ -98,18 +93,12 @@ private:
     WindowOpener::Result run(const OpenSpec& spec, bool modeless = false);
     OpenSpec pictureAction(int index) const;
 
-    AppContext& m_ctx;
-    MainWindowServices& m_services;
-    WindowOpener m_opener;
-    AlertController* m_alerts = nullptr;
     std::unique_ptr<Db> m_directory;
     LauncherPlan m_plan;
     int m_displayDp = 0;
     bool m_reLogin = false;
-    bool m_shutDown = false;
     int m_panel = -1;
     QString m_markedCategory;
-    QTimer m_timer1;
 
     QWidget* m_topBar = nullptr;
     QLabel* m_clock = nullptr;
