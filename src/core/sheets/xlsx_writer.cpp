@@ -1,12 +1,11 @@
 #include "sheets/xlsx_writer.h"
 
 #include "sheets/sheet_reader.h"
+#include "sheets/xlsxwriter_api.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-
-#include <xlsxwriter.h>
 
 #include <cstdio>
 
@@ -30,15 +29,18 @@ bool isPlainNumber(const QString& s, double* value)
 bool writeXlsx(const QString& path, const QString& sheetName, int rows, int cols,
                const std::function<QString(int row, int col)>& text)
 {
+    const sheets_detail::XlsxWriterApi* lxw = sheets_detail::xlsxWriterApi();
+    if (!lxw)
+        return false;
     const QString partial = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
     const QByteArray partialName = QFile::encodeName(partial);
     // Rows go out in order, so the workbook need not hold them all.
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
-    lxw_workbook* wb = workbook_new_opt(partialName.constData(), &options);
+    lxw_workbook* wb = lxw->workbookNewOpt(partialName.constData(), &options);
     if (!wb)
         return false;
-    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.toUtf8().constData());
+    lxw_worksheet* ws = lxw->addWorksheet(wb, sheetName.toUtf8().constData());
     bool ok = ws != nullptr;
     for (int r = 0; ok && r < rows; ++r) {
         for (int c = 0; ok && c < cols; ++c) {
@@ -47,12 +49,12 @@ bool writeXlsx(const QString& path, const QString& sheetName, int rows, int cols
                 continue;
             double number = 0;
             const lxw_error e = isPlainNumber(t, &number)
-                                    ? worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), number, nullptr)
-                                    : worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), t.toUtf8().constData(), nullptr);
+                                    ? lxw->writeNumber(ws, lxw_row_t(r), lxw_col_t(c), number, nullptr)
+                                    : lxw->writeString(ws, lxw_row_t(r), lxw_col_t(c), t.toUtf8().constData(), nullptr);
             ok = e == LXW_NO_ERROR;
         }
     }
-    const bool closed = workbook_close(wb) == LXW_NO_ERROR;
+    const bool closed = lxw->workbookClose(wb) == LXW_NO_ERROR;
     if (!ok || !closed || std::rename(partialName.constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(partial);
         return false;
