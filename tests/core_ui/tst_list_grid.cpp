@@ -186,12 +186,12 @@ private slots:
         QCOMPARE(column(*g, 2), (QStringList{"10", "9", "1.5", "-2"}));
         QCOMPARE(g->text(0, 2), QString("↑金额"));
         clickHeader(1);
-        QCOMPARE(column(*g, 1), (QStringList{"Abc", "abd", "水泥", "钢筋"}));
+        QCOMPARE(column(*g, 1), (QStringList{"钢筋", "水泥", "Abc", "abd"}));
         QCOMPARE(g->text(0, 1), QString("↓名称"));
         QCOMPARE(g->text(0, 2), QString("金额"));
         // A click below the header line does not sort.
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 3)).center());
-        QCOMPARE(column(*g, 1), (QStringList{"Abc", "abd", "水泥", "钢筋"}));
+        QCOMPARE(column(*g, 1), (QStringList{"钢筋", "水泥", "Abc", "abd"}));
         QCOMPARE(g->text(0, 3), QString("日期"));
     }
 

@@ -1,5 +1,8 @@
 #include "ui/grid_format.h"
 
+#include <QCollator>
+#include <QLocale>
+
 namespace yq {
 
 QList<GridColumnFormat> parseGridFormat(const QString& format)
@@ -56,7 +59,13 @@ int compareGeneric(const QString& a, const QString& b)
     const double y = b.trimmed().toDouble(&okB);
     if (okA && okB)
         return x < y ? -1 : (x > y ? 1 : 0);
-    return a.compare(b, Qt::CaseInsensitive);
+    // Chinese texts in pinyin order, as users look them up.
+    static thread_local const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Chinese, QLocale::China));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a, b);
 }
 
 } // namespace yq

@@ -31,7 +31,8 @@ struct SortStep {
 SortStep nextSort(const QStringList& headers, int column);
 
 // The grid's generic comparison: as numbers when both texts are numbers,
-// otherwise as texts ignoring case. Negative, 0 or positive.
+// otherwise as texts ignoring case, Chinese in pinyin order. Negative, 0 or
+// positive.
 int compareGeneric(const QString& a, const QString& b);
 
 } // namespace yq
