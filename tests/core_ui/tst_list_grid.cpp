@@ -94,6 +94,32 @@ private slots:
         QCOMPARE(int(step.order), order);
     }
 
+    void genericOrder_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("numbers by value") << "9" << "10" << -1;
+        QTest::newRow("decimals and negatives") << "-2" << "1.5" << -1;
+        QTest::newRow("empty first") << "" << "-5" << -1;
+        QTest::newRow("numbers before texts") << "100" << "abc" << -1;
+        QTest::newRow("case ignored") << "abc" << "ABC" << 0;
+        QTest::newRow("texts") << "Abc" << "abd" << -1;
+        QTest::newRow("pinyin") << "甲工地" << "乙工地" << -1;
+        QTest::newRow("pinyin, not code points") << "钢筋" << "水泥" << -1;
+    }
+
+    void genericOrder()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, sign);
+        const int c = compareGeneric(a, b);
+        QCOMPARE((c > 0) - (c < 0), sign);
+        const int r = compareGeneric(b, a);
+        QCOMPARE((r > 0) - (r < 0), -sign);
+    }
+
     void rowsAndCells()
     {
         ListGrid g("MSF(1)", "^序号|<名称|>金额");

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -13,12 +12,25 @@ namespace yq {
 
 namespace {
 
-// A number only when reading it back gives the very same text.
+// A number only when reading it back gives the very same text: an optional
+// minus, digits without a leading zero, an optional fraction.
 bool isPlainNumber(const QString& s, double* value)
 {
-    static const QRegularExpression re(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.[0-9]{1,15})?$"));
-    if (!re.match(s).hasMatch())
+    const qsizetype n = s.size();
+    qsizetype i = n > 0 && s[0] == u'-' ? 1 : 0;
+    const qsizetype intStart = i;
+    while (i < n && s[i] >= u'0' && s[i] <= u'9')
+        ++i;
+    const qsizetype intDigits = i - intStart;
+    if (intDigits == 0 || intDigits > 15 || (intDigits > 1 && s[intStart] == u'0'))
         return false;
+    if (i < n) {
+        if (s[i] != u'.' || i + 1 == n)
+            return false;
+        for (++i; i < n; ++i)
+            if (s[i] < u'0' || s[i] > u'9')
+                return false;
+    }
     bool ok = false;
     *value = s.toDouble(&ok);
     return ok && plainNumber(*value) == s;

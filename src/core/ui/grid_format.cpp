@@ -51,21 +51,44 @@ SortStep nextSort(const QStringList& headers, int column)
     return step;
 }
 
-int compareGeneric(const QString& a, const QString& b)
+namespace {
+
+const QCollator& collator()
 {
-    bool okA = false;
-    bool okB = false;
-    const double x = a.trimmed().toDouble(&okA);
-    const double y = b.trimmed().toDouble(&okB);
-    if (okA && okB)
-        return x < y ? -1 : (x > y ? 1 : 0);
     // Chinese texts in pinyin order, as users look them up.
-    static thread_local const QCollator collator = [] {
+    static thread_local const QCollator c = [] {
         QCollator c(QLocale(QLocale::Chinese, QLocale::China));
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
-    return collator.compare(a, b);
+    return c;
+}
+
+} // namespace
+
+GenericSortKey::GenericSortKey(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    bool ok = false;
+    m_number = text.trimmed().toDouble(&ok);
+    m_kind = ok ? 1 : 2;
+    if (!ok)
+        m_key = collator().sortKey(text);
+}
+
+int GenericSortKey::compare(const GenericSortKey& other) const
+{
+    if (m_kind != other.m_kind)
+        return m_kind < other.m_kind ? -1 : 1;
+    if (m_kind == 1)
+        return m_number < other.m_number ? -1 : (m_number > other.m_number ? 1 : 0);
+    return m_kind == 2 ? m_key->compare(*other.m_key) : 0;
+}
+
+int compareGeneric(const QString& a, const QString& b)
+{
+    return GenericSortKey(a).compare(GenericSortKey(b));
 }
 
 } // namespace yq

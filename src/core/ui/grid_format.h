@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCollatorSortKey>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace yq {
 
@@ -30,9 +33,20 @@ struct SortStep {
 // ascending mark, ascending otherwise; the mark moves to that column.
 SortStep nextSort(const QStringList& headers, int column);
 
-// The grid's generic comparison: as numbers when both texts are numbers,
-// otherwise as texts ignoring case, Chinese in pinyin order. Negative, 0 or
-// positive.
+// The grid's generic order: empty cells first, then numbers by value, then
+// texts ignoring case, Chinese in pinyin order. A key is worked out once per
+// cell, so that sorting 10^5 rows stays quick.
+class GenericSortKey {
+public:
+    explicit GenericSortKey(const QString& text);
+    int compare(const GenericSortKey& other) const; // negative, 0 or positive
+
+private:
+    int m_kind = 0; // 0 empty, 1 number, 2 text
+    double m_number = 0;
+    std::optional<QCollatorSortKey> m_key; // texts only
+};
+
 int compareGeneric(const QString& a, const QString& b);
 
 } // namespace yq

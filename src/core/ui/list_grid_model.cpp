@@ -1,6 +1,7 @@
 #include "ui/list_grid_model.h"
 
 #include <algorithm>
+#include <vector>
 #include <numeric>
 
 namespace yq {
@@ -189,8 +190,12 @@ void ListGridModel::sortRows(int col, Qt::SortOrder order)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QList<int> perm(m_rows.size());
     std::iota(perm.begin(), perm.end(), 0);
+    std::vector<GenericSortKey> keys;
+    keys.reserve(m_rows.size());
+    for (const Row& r : m_rows)
+        keys.emplace_back(r.cells[col]);
     std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
-        const int c = compareGeneric(m_rows[a].cells[col], m_rows[b].cells[col]);
+        const int c = keys[a].compare(keys[b]);
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
     QList<Row> sorted;
