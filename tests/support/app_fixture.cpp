@@ -1,5 +1,6 @@
 #include "support/app_fixture.h"
 
+#include "admin/rights/login.h"
 #include "db/database_setup.h"
 
 #include <QTemporaryDir>
@@ -28,10 +29,10 @@ void AppFixture::signIn(const QString& personId, const QStringList& sites)
     const Rows r = t.db().rows(QStringLiteral("select * from 用户表 where PersonID = ?"), {personId});
     if (r.empty())
         return;
-    Session s = Session::fromUserRow(r[0], sites);
-    t.db().forEach(QStringLiteral("select 功能名称 from 用户权限明细表 where 用户编号 = ?"), {personId},
-                   [&](const QSqlQuery& q) { s.rights.insert(q.value(0).toString().trimmed()); });
-    ctx.setSession(std::move(s));
+    LoginResult login;
+    login.user = r[0];
+    login.functionList = r[0].value(QStringLiteral("Functionlist")).toString();
+    ctx.setSession(SessionForUser(t.db(), login, sites));
 }
 
 } // namespace yq::test

@@ -3,6 +3,7 @@
 #include "db/db.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QUrl>
 
@@ -52,6 +53,11 @@ QSqlDatabase openConnection(const ConnSpec& spec, QString* error)
     static QAtomicInt seq;
     const QString name = QStringLiteral("yq-%1").arg(seq.fetchAndAddRelaxed(1));
     QSqlDatabase db;
+    if (spec.backend == Backend::Sqlite && spec.mustExist && !QFileInfo::exists(spec.path)) {
+        if (error)
+            *error = QStringLiteral("数据库文件不存在：") + spec.path;
+        return QSqlDatabase();
+    }
     if (spec.backend == Backend::Sqlite) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(spec.path);
@@ -64,7 +70,7 @@ QSqlDatabase openConnection(const ConnSpec& spec, QString* error)
         db.setUserName(spec.user);
         db.setPassword(spec.password);
         db.setDatabaseName(spec.database);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(std::max(1, spec.connectTimeoutSec)));
     }
     if (!db.open()) {
         if (error)

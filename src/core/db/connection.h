@@ -22,6 +22,8 @@ struct ConnSpec {
     QString user;
     QString password;
     QString database;
+    int connectTimeoutSec = 10; // a server that never answers is given up after this
+    bool mustExist = false;     // embedded file: open only one that is there
 
     // "sqlite:PATH" or "postgresql://user[:password]@host[:port]/database".
     static std::optional<ConnSpec> parse(const QString& text);

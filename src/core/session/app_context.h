@@ -4,6 +4,7 @@
 #include "session/session.h"
 #include "settings/conn_settings.h"
 #include "settings/install_settings.h"
+#include "transfer/ftp_settings.h"
 
 #include <QString>
 
@@ -12,6 +13,7 @@ namespace yq {
 class Clock;
 class Db;
 class FileChooser;
+class FileTransfer;
 class ModalRunner;
 class Prompt;
 class ReportRunner;
@@ -40,9 +42,13 @@ public:
     // Previews reports and knows whether a printer is installed.
     ReportRunner* reportRunner() const { return m_reportRunner; }
     void setReportRunner(ReportRunner* runner) { m_reportRunner = runner; }
+    FileTransfer* fileTransfer() const { return m_fileTransfer; }
+    void setFileTransfer(FileTransfer* transfer) { m_fileTransfer = transfer; }
 
     InstallSettings install;
     ConnConfig connConfig;
+    // The FTP server read at start-up; the FTP settings window replaces it.
+    FtpSettings ftp;
     static inline const QString kProgVersion = QStringLiteral("V2023.01.01");
     // The paper of the last confirmed paper choice (ZsPrint): 0 plain A4,
     // 1 continuous paper; the entry windows that print documents reset it.
@@ -66,6 +72,7 @@ private:
     Shell* m_shell = nullptr;
     FileChooser* m_fileChooser = nullptr;
     ReportRunner* m_reportRunner = nullptr;
+    FileTransfer* m_fileTransfer = nullptr;
     Session m_session;
 };
 

@@ -44,6 +44,7 @@ std::optional<ConnSpec> connSpecFor(const ConnSettings& settings, int editionMod
             return std::nullopt;
         spec.backend = Backend::Sqlite;
         spec.path = QDir(programDir).filePath(name + QStringLiteral(".db"));
+        spec.mustExist = true; // a mistyped catalog must not make an empty database
         return spec;
     }
     spec.backend = Backend::Postgres;

@@ -39,3 +39,23 @@ int WindowRegistry::openModal(const QString& name, AppContext& ctx, const Window
 }
 
 } // namespace yq
+
+namespace yq {
+
+void WindowRegistry::addMain(const QString& name, MainFactory factory)
+{
+    m_mains[name] = std::move(factory);
+}
+
+bool WindowRegistry::hasMain(const QString& name) const
+{
+    return m_mains.count(name) > 0;
+}
+
+QWidget* WindowRegistry::createMain(const QString& name, AppContext& ctx, const WindowArgs& args) const
+{
+    const auto it = m_mains.find(name);
+    return it == m_mains.end() ? nullptr : it->second(ctx, args);
+}
+
+} // namespace yq

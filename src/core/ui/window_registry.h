@@ -38,8 +38,15 @@ public:
     // -1 when none is registered. The window is deleted afterwards.
     int openModal(const QString& name, AppContext& ctx, const WindowArgs& args = {}, QWidget* parent = nullptr) const;
 
+    // The main windows ("FrmMain", "vevivuru") live for the run, not modally.
+    using MainFactory = std::function<QWidget*(AppContext& ctx, const WindowArgs& args)>;
+    void addMain(const QString& name, MainFactory factory);
+    bool hasMain(const QString& name) const;
+    QWidget* createMain(const QString& name, AppContext& ctx, const WindowArgs& args = {}) const;
+
 private:
     std::map<QString, Factory> m_factories;
+    std::map<QString, MainFactory> m_mains;
 };
 
 } // namespace yq

@@ -1,0 +1,64 @@
+#include "app/hosted_config.h"
+
+#include "seams/secret_box.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace yq {
+
+HostedConfig HostedConfig::read(const QString& programDir, SecretBox* box)
+{
+    HostedConfig c;
+    QSettings ini(QDir(programDir).filePath(QStringLiteral("yanqiao.ini")), QSettings::IniFormat);
+    auto secret = [&](const QString& key) {
+        const QString v = ini.value(key).toString();
+        return box ? box->open(v).value_or(QString()) : v;
+    };
+    ini.beginGroup(QStringLiteral("Hosted"));
+    c.contactLine = ini.value(QStringLiteral("ContactLine")).toString();
+    c.supportContact = ini.value(QStringLiteral("SupportContact")).toString();
+    c.accountRequestLine = ini.value(QStringLiteral("AccountRequestLine")).toString();
+    c.downloadHost = ini.value(QStringLiteral("DownloadHost")).toString();
+    c.upgradeUrl = ini.value(QStringLiteral("UpgradeUrl")).toString();
+    c.probeUrls = ini.value(QStringLiteral("ProbeUrls")).toStringList();
+    c.singleUserPassword = secret(QStringLiteral("SingleUserPassword"));
+    c.vendorHome = ini.value(QStringLiteral("VendorHome")).toString();
+    c.vendorPages = ini.value(QStringLiteral("VendorPages")).toStringList();
+    c.aboutLines = ini.value(QStringLiteral("AboutLines")).toStringList();
+    c.mobileLines = ini.value(QStringLiteral("MobileLines")).toStringList();
+    const int n = ini.beginReadArray(QStringLiteral("DataCentres"));
+    for (int i = 0; i < n; ++i) {
+        ini.setArrayIndex(i);
+        DataCentre d;
+        d.listName = ini.value(QStringLiteral("ListName")).toString();
+        d.address = ini.value(QStringLiteral("Address")).toString();
+        d.account = ini.value(QStringLiteral("Account")).toString();
+        d.password = secret(QStringLiteral("Password"));
+        d.signInLabel = ini.value(QStringLiteral("SignInLabel")).toString();
+        d.preselect = ini.value(QStringLiteral("Preselect")).toString();
+        if (!d.address.isEmpty())
+            c.dataCentres << d;
+    }
+    ini.endArray();
+    ini.endGroup();
+    return c;
+}
+
+const DataCentre* HostedConfig::byAddress(const QString& address) const
+{
+    for (const DataCentre& d : dataCentres)
+        if (d.address == address)
+            return &d;
+    return nullptr;
+}
+
+const DataCentre* HostedConfig::byListName(const QString& name) const
+{
+    for (const DataCentre& d : dataCentres)
+        if (!d.listName.isEmpty() && d.listName == name)
+            return &d;
+    return nullptr;
+}
+
+} // namespace yq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace yq {
+
+class SecretBox;
+
+// One data centre of the hosted service.
+struct DataCentre {
+    QString listName;    // name in the switch list ("上海机房"); empty for entries not offered
+    QString address;     // server address
+    QString account;     // catalog and login
+    QString password;
+    QString signInLabel; // "【上海机房】"
+    QString preselect;   // name put into the switch list when the run uses this address
+};
+
+// Installation settings of the hosted service and of the vendor: addresses,
+// contacts and defaults that the program never builds in. Read from the
+// [Hosted] section of yanqiao.ini; passwords may be written there sealed
+// ("enc1:…"). Missing values switch the matching feature off.
+struct HostedConfig {
+    QList<DataCentre> dataCentres;
+    QString contactLine;        // operator's contact line (switch dialog, sign-in hint)
+    QString supportContact;     // support contact of the sign-in hint
+    QString accountRequestLine; // hosted sign-in hint after "用户名在下拉框里选择。"
+    QString downloadHost;       // host of the version and notice files
+    QString upgradeUrl;         // upgrade package
+    QStringList probeUrls;      // pages that tell whether the internet is reachable
+    QString singleUserPassword; // default password of the single-user settings
+    QString vendorHome;
+    QStringList vendorPages;    // the about window's two page buttons
+    QStringList aboutLines;     // the about window's contact labels
+    QStringList mobileLines;    // the mobile-download window's contact lines
+
+    static HostedConfig read(const QString& programDir, SecretBox* box);
+
+    const DataCentre* byAddress(const QString& address) const;
+    const DataCentre* byListName(const QString& name) const;
+};
+
+} // namespace yq
