@@ -1,5 +1,6 @@
 // The spreadsheet reader the imports use: sheets by name, cells by
 // position, the leading-number rule, and clear refusals of bad files.
+#include "util/numbers.h"
 #include "sheets/sheet_reader.h"
 
 #include <QFile>

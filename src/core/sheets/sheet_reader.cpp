@@ -1,6 +1,7 @@
 #include "sheets/sheet_reader.h"
 
 #include "sheets/sheet_formats.h"
+#include "util/numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -73,27 +74,6 @@ double leadingNumber(const QString& text)
     bool ok = false;
     const double v = text.mid(start, i - start).toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0;
-}
-
-QString plainNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == 0)
-        return QStringLiteral("0"); // also for -0
-    QString s = QString::number(value, 'g', 15);
-    if (!s.contains(u'e'))
-        return s;
-    // Large or tiny values: write them out in full when that stays readable.
-    const double mag = std::fabs(value);
-    if (mag >= 1e15 || mag < 1e-10)
-        return s;
-    s = QString::number(value, 'f', 15);
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s;
 }
 
 namespace sheets_detail {

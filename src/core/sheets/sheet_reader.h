@@ -54,8 +54,5 @@ SheetResult readSheet(const QString& path, const QString& sheetName);
 // "3箱" → 3, "12.50" → 12.5, "1,200" → 1, "abc" → 0.
 double leadingNumber(const QString& text);
 
-// A number as plain decimal text, without thousands separators or trailing
-// zeros, to 15 significant digits: 12.5 → "12.5", 1200 → "1200".
-QString plainNumber(double value);
 
 } // namespace yq

@@ -1,5 +1,6 @@
 // .xls workbooks (Excel 97-2003, BIFF in a compound file) through freexl.
 
+#include "util/numbers.h"
 #include "sheets/sheet_formats.h"
 
 #include <QFile>

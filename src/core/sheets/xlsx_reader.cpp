@@ -1,5 +1,6 @@
 // .xlsx workbooks: a zip of XML parts, read with QuaZip and QXmlStreamReader.
 
+#include "util/numbers.h"
 #include "sheets/sheet_formats.h"
 
 #include <QDate>

@@ -1,3 +1,4 @@
+#include "util/numbers.h"
 #include "sheets/xlsx_writer.h"
 
 #include "sheets/sheet_reader.h"

@@ -1,3 +1,4 @@
+#include "util/numbers.h"
 #include "ui/value_text.h"
 
 #include "sheets/sheet_reader.h"
