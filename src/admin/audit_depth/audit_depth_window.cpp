@@ -1,6 +1,6 @@
 #include "admin/audit_depth/audit_depth_window.h"
 
-#include "admin/app_title.h"
+#include "seams/prompt.h"
 #include "admin/oppwd/op_password_prompt.h"
 #include "admin/oppwd/op_passwords.h"
 #include "seams/modal_runner.h"

@@ -1,6 +1,6 @@
 #include "admin/copy/copy_window.h"
 
-#include "admin/app_title.h"
+#include "seams/prompt.h"
 #include "admin/copy/copy_tools.h"
 #include "admin/oppwd/op_password_prompt.h"
 #include "admin/oppwd/op_passwords.h"

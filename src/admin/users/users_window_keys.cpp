@@ -1,6 +1,6 @@
 // The keys of the users window: adding, deleting and saving users and
 // groups, the copy tools, and the mobile-account steps of a save or delete.
-#include "admin/app_title.h"
+#include "seams/prompt.h"
 #include "admin/directory/mobile_accounts.h"
 #include "admin/rights/check_list.h"
 #include "admin/rights/rights_store.h"
