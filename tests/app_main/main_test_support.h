@@ -5,6 +5,7 @@
 #include "app/main_windows/main_services.h"
 #include "db/db.h"
 #include "security/password_hash.h"
+#include "seams/file_chooser.h"
 #include "seams/sound_player.h"
 #include "support/app_fixture.h"
 #include "ui/window_registry.h"
@@ -28,6 +29,20 @@ public:
     bool isPlaying() const override { return playing; }
     QStringList plays;
     bool playing = false;
+};
+
+// Answers the save dialog with a fixed path (empty: cancelled).
+class FixedSaveChooser : public FileChooser {
+public:
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(QWidget*, const QString& caption, const QString&, const QString&) override
+    {
+        captions << caption;
+        return path;
+    }
+    QString folder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString path;
+    QStringList captions;
 };
 
 // Windows made through the registry: their names and arguments, in order.

@@ -9,6 +9,7 @@
 #include "db/db.h"
 #include "db/dialect.h"
 #include "main_test_support.h"
+#include "ui/list_grid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace yq;
@@ -293,6 +295,26 @@ private slots:
         QCOMPARE(f->prompt.texts(), QStringList{"请先选择材料的一级类别"});
         w->findChild<QLineEdit*>("TxtJg(0)")->setText("钢");
         QCOMPARE(w->priceRows().size(), 1);
+        auto* grid = w->findChild<ListGrid*>("MSH");
+        QCOMPARE(grid->dataRows(), 1);
+        QCOMPARE(grid->text(0, 1), QStringLiteral("供应商名称"));
+        QCOMPARE(grid->text(1, 0), QStringLiteral("1"));
+        QCOMPARE(grid->text(1, 1), QStringLiteral("甲"));
+        QCOMPARE(grid->text(1, 5), QStringLiteral("钢管"));
+        // The chosen row stands out from column 1 on.
+        w->highlightRow(1);
+        QCOMPARE(grid->cellColor(1, 2), QColor(128, 128, 255));
+
+        // The export: cancelled, then into a workbook.
+        test::FixedSaveChooser chooser;
+        f->ctx.setFileChooser(&chooser);
+        w->exportGrid();
+        QCOMPARE(chooser.captions, QStringList{"保存文件的路径及文件名..."});
+        QTemporaryDir dir;
+        chooser.path = dir.filePath("价格.xlsx");
+        w->exportGrid();
+        QVERIFY(QFileInfo(chooser.path).size() > 0);
+        QCOMPARE(w->findChild<QPushButton*>("Cmd")->text(), QStringLiteral("数据导出成功！"));
         // Emptying the only box keeps what the grid shows.
         w->findChild<QLineEdit*>("TxtJg(0)")->setText("");
         QCOMPARE(w->priceRows().size(), 1);

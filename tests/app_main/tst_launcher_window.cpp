@@ -6,13 +6,16 @@
 #include "db/db.h"
 #include "db/dialect.h"
 #include "main_test_support.h"
+#include "ui/list_grid.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -314,10 +317,23 @@ private slots:
             addNotice(QString::number(i), QStringLiteral("2023-01-%1").arg(i, 2, 10, QLatin1Char('0')), "kolva", "发布",
                       i % 2);
         addNotice("99", "2023-02-01", "张三", "发布", -1);
+        made.add(f->windows, "FrmNewsShow2");
         auto w = makeWindow();
         QCOMPARE(w->notices().size(), 20);
         QCOMPARE(w->notices().first().number, QStringLiteral("22"));
         QCOMPARE(w->notices().last().number, QStringLiteral("3"));
+        auto* grid = w->findChild<ListGrid*>("MSF");
+        QCOMPARE(grid->dataRows(), 20);
+        QCOMPARE(grid->text(1, 0), QStringLiteral("1"));
+        QCOMPARE(grid->text(1, 1), QStringLiteral("22"));
+        QCOMPARE(grid->text(1, 2), QStringLiteral("通知22"));
+        QCOMPARE(grid->text(1, 4), QStringLiteral("2023-01-22"));
+        // A double click opens the user's messages, not modally.
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(grid->viewport(), &click);
+        QCOMPARE(made.names, QStringList{"FrmNewsShow2"});
+        QVERIFY(f->modal.shownNames.isEmpty());
     }
 
     void todoBadgesCountTheUsersOpenItems()

@@ -12,10 +12,16 @@
 #include "seams/prompt.h"
 #include "seams/shell.h"
 #include "session/app_context.h"
+#include "seams/file_chooser.h"
+#include "ui/grid_export.h"
+#include "ui/list_fill.h"
+#include "ui/list_grid.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -236,10 +242,7 @@ void ClassicWindow::focusCondition(const QString& name)
     if (!combo || !list)
         return;
     combo->clear();
-    m_ctx.db().forEach(list->sql, list->args, [&](const QSqlQuery& q) {
-        if (!q.value(0).isNull())
-            combo->addItem(q.value(0).toString());
-    });
+    FillComboFound(m_ctx.db(), combo, list->sql, list->args);
 }
 
 void ClassicWindow::focusPriceBox(int index)
@@ -259,12 +262,7 @@ void ClassicWindow::focusPriceBox(int index)
         args << first;
     }
     const QString text = box->currentText();
-    box->clear();
-    m_ctx.db().keepAlive();
-    m_ctx.db().forEach(sql, args, [&](const QSqlQuery& q) {
-        if (!q.value(0).isNull())
-            box->addItem(q.value(0).toString().trimmed());
-    });
+    FillCombo(m_ctx.db(), box, sql, args);
     box->setEditText(text);
 }
 
@@ -300,8 +298,45 @@ void ClassicWindow::runPriceLookup()
 
 void ClassicWindow::showGrid(const QString& header, const QVector<QStringList>& rows)
 {
-    Q_UNUSED(header);
     m_priceRows = rows;
+    m_grid->clearRows();
+    m_highlighted = 0;
+    if (header.isEmpty())
+        return;
+    m_grid->setFormat(header);
+    m_grid->setColWidthsTwips({600, 1500, 1500, 1500, 1200, 1800, 1500, 800, 1200, 1800, 1500, 600, 600});
+    m_grid->appendRows(QList<QStringList>(rows.begin(), rows.end()));
+}
+
+void ClassicWindow::highlightRow(int row)
+{
+    // The chosen row stands out from column 1 on; the one before gets its white back.
+    const QColor chosen(128, 128, 255);
+    for (int col = 1; col < m_grid->cols(); ++col) {
+        if (m_highlighted > 0 && m_highlighted <= m_grid->dataRows())
+            m_grid->setCellColor(m_highlighted, col, Qt::white);
+        if (row > 0)
+            m_grid->setCellColor(row, col, chosen);
+    }
+    m_highlighted = row;
+}
+
+void ClassicWindow::exportGrid()
+{
+    // dialogsave: the file chosen, the export, its outcome on the notice.
+    FileChooser* chooser = m_ctx.fileChooser();
+    const QString path = chooser ? chooser->saveFile(this, QStringLiteral("保存文件的路径及文件名..."),
+                                                     m_ctx.paths().programDir(),
+                                                     QStringLiteral("Excel 工作簿 (*.xlsx);;所有文件 (*.*)"))
+                                 : QString();
+    m_busy->show();
+    if (!path.isEmpty()) {
+        m_busy->setText(QStringLiteral("系统正在导出数据，请稍后。。。。。。。。"));
+        QCoreApplication::processEvents();
+        m_busy->setText(GridToExcel(*m_grid, path) ? QStringLiteral("数据导出成功！")
+                                                   : QStringLiteral("由于某种原因，导出数据失败，请梢后在试！"));
+    }
+    QTimer::singleShot(300, m_busy, &QWidget::hide);
 }
 
 bool ClassicWindow::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "db/db.h"
 #include "seams/clock.h"
 #include "session/app_context.h"
+#include "ui/list_grid.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -364,16 +365,29 @@ QWidget* ClassicWindow::buildQueryFrame()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    auto* exportKey = new QPushButton(QStringLiteral("导出"), frame);
+    exportKey->setObjectName(QStringLiteral("Command4"));
+    connect(exportKey, &QPushButton::clicked, this, &ClassicWindow::exportGrid);
+    buttons->addWidget(exportKey);
     auto* close = new QPushButton(QStringLiteral("关闭"), frame);
     close->setObjectName(QStringLiteral("VsNetBut1"));
     connect(close, &QPushButton::clicked, this, &ClassicWindow::hideQueryPanel);
     buttons->addWidget(close);
     v->addLayout(buttons);
 
-    m_gridHost = new QWidget(frame);
-    m_gridHost->setObjectName(QStringLiteral("Pic"));
-    new QVBoxLayout(m_gridHost);
-    v->addWidget(m_gridHost, 1);
+    auto* pic = new QWidget(frame);
+    pic->setObjectName(QStringLiteral("Pic"));
+    auto* pv = new QVBoxLayout(pic);
+    pv->setContentsMargins(0, 0, 0, 0);
+    m_grid = new ListGrid(QStringLiteral("MSH"), QString(), pic);
+    connect(m_grid, &ListGrid::currentRowChanged, this, &ClassicWindow::highlightRow);
+    pv->addWidget(m_grid);
+    m_busy = new QPushButton(pic);
+    m_busy->setObjectName(QStringLiteral("Cmd"));
+    m_busy->setFlat(true);
+    m_busy->hide();
+    pv->addWidget(m_busy);
+    v->addWidget(pic, 1);
     return frame;
 }
 

@@ -25,6 +25,7 @@ namespace yq {
 
 class AlertController;
 class AppContext;
+class ListGrid;
 struct MainWindowServices;
 
 // vevivuru, the classic main window ("老版"): menus, a toolbar with the
@@ -65,6 +66,8 @@ public:
     void runPriceLookup();
     void resetQueryPanel();
     void hideQueryPanel(); // VsNetBut1
+    void exportGrid();     // Command4: the grid into a workbook
+    void highlightRow(int row);
     QString queryType() const { return m_queryType; }
     // Whether the query panel answers a tree node (the combined queries plug in here).
     std::function<bool(const QString& node)> queryNodeHandled;
@@ -118,7 +121,9 @@ private:
     QVector<QPushButton*> m_startButtons;
     QHash<QString, QComboBox*> m_combos;
     QList<QLineEdit*> m_priceTexts;
-    QWidget* m_gridHost = nullptr;
+    ListGrid* m_grid = nullptr;
+    QPushButton* m_busy = nullptr;
+    int m_highlighted = 0;
 };
 
 } // namespace yq

@@ -13,10 +13,12 @@
 #include "seams/prompt.h"
 #include "seams/shell.h"
 #include "session/app_context.h"
+#include "ui/list_grid.h"
 #include "ui/window_registry.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -381,10 +383,23 @@ void LauncherWindow::loadNoticeList()
 void LauncherWindow::showNotices(const QVector<NoticeRow>& rows)
 {
     m_notices = rows;
-    QStringList lines;
+    m_noticeGrid->clearRows();
+    QList<QStringList> lines;
     for (const NoticeRow& r : rows)
-        lines << r.date + QStringLiteral("  ") + r.title + QStringLiteral("（") + r.author + QStringLiteral("）");
-    m_noticeText->setText(lines.isEmpty() ? QStringLiteral("暂无通知") : lines.join(QLatin1Char('\n')));
+        lines << QStringList{r.number, r.title, r.author, r.date};
+    m_noticeGrid->appendRows(lines);
+}
+
+void LauncherWindow::openMyMessages()
+{
+    run(OpenSpec::open(QStringLiteral("FrmNewsShow2")), true);
+}
+
+bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && m_noticeGrid && watched == m_noticeGrid->viewport())
+        openMyMessages();
+    return MainWindowBase::eventFilter(watched, event);
 }
 
 } // namespace yq

@@ -3,6 +3,7 @@
 #include "app/launcher/launcher_window.h"
 #include "app/launcher/todo_counts.h"
 #include "app/main_windows/drawn_icons.h"
+#include "ui/list_grid.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -342,10 +343,11 @@ QWidget* LauncherWindow::buildDesk()
         head->addWidget(b);
     }
     nv->addLayout(head);
-    m_noticeText = new QLabel(notices);
-    m_noticeText->setObjectName(QStringLiteral("NoticeText"));
-    m_noticeText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    nv->addWidget(m_noticeText, 1);
+    m_noticeGrid = new ListGrid(QStringLiteral("MSF"), QStringLiteral("^|^|<|>|>"), notices);
+    m_noticeGrid->setColWidthsTwips({600, 2000, 6100, 1500, 1200});
+    // A double click anywhere, on a row or not, opens the user's messages.
+    m_noticeGrid->viewport()->installEventFilter(this);
+    nv->addWidget(m_noticeGrid, 1);
     m_noticeBox = notices;
     right->addWidget(notices, 1);
     columns->addLayout(right, 2);

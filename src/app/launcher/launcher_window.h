@@ -23,6 +23,7 @@ namespace yq {
 class AlertController;
 class AppContext;
 class Db;
+class ListGrid;
 struct MainWindowServices;
 
 // FrmMain, the launcher: the default main window after sign-in. A work desk
@@ -49,6 +50,7 @@ public:
     void clickPicture(int index);              // PicD(index)
     void clickLink(int index);                 // LabDCd(index)
     void closePanel(int panel);                // ButExit(panel)
+    void openMyMessages();                     // double click on the notice grid
     void showAuditPage(int page);              // Command2(page)
 
     const LauncherPlan& plan() const { return m_plan; }
@@ -62,6 +64,7 @@ public:
 
 protected:
     void writeClock() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building the window.
@@ -119,7 +122,7 @@ private:
     QHash<int, QGridLayout*> m_deskGroups;
     QHash<int, QList<QWidget*>> m_deskGroupIcons;
     QWidget* m_noticeBox = nullptr;
-    QLabel* m_noticeText = nullptr;
+    ListGrid* m_noticeGrid = nullptr;
     QVector<NoticeRow> m_notices;
 };
 

@@ -4,8 +4,8 @@
 #include "print/work_table.h"
 #include "seams/modal_runner.h"
 #include "session/app_context.h"
+#include "ui/window_sweep.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -30,14 +30,11 @@ bool signInAgain(AppContext& ctx, const MainWindowServices& services, SignInDial
     return true;
 }
 
-void endRun(AppContext& ctx, const MainWindowServices& services, QWidget* mainWindow)
+void endRun(AppContext& ctx, const MainWindowServices& services)
 {
     DropWorkObjects(ctx.db(), ctx.session());
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (*it != mainWindow && (*it)->isVisible())
-            (*it)->close();
-    if (services.endProgram)
+    // The sweep ends the program itself when a window stays open.
+    if (UnloadAllForms(false, services.endProgram) && services.endProgram)
         services.endProgram();
 }
 

@@ -42,7 +42,7 @@ bool signInAgain(AppContext& ctx, const MainWindowServices& services, SignInDial
 // The end of a run from a main window: the user's work table and view are
 // dropped, every other window is closed, last opened first, and the
 // program ends.
-void endRun(AppContext& ctx, const MainWindowServices& services, QWidget* mainWindow);
+void endRun(AppContext& ctx, const MainWindowServices& services);
 
 // The company caption of the launcher: the last contract party marked for
 // the mobile side, or the platform's name.

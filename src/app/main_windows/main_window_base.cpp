@@ -59,7 +59,7 @@ void MainWindowBase::closeEvent(QCloseEvent* event)
         return;
     m_shutDown = true;
     m_timer1.stop();
-    endRun(m_ctx, m_services, this);
+    endRun(m_ctx, m_services);
 }
 
 } // namespace yq

@@ -1,10 +1,10 @@
 #include "app/main_windows/window_opener.h"
 
 #include "app/main_windows/project_dev_rights.h"
-#include "db/db.h"
 #include "seams/modal_runner.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
+#include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
 #include <QComboBox>
@@ -75,11 +75,7 @@ void WindowOpener::prepare(QDialog& w, const OpenSpec& spec) const
         if (auto* combo = w.findChild<QComboBox*>(spec.comboControl)) {
             combo->clear();
             combo->addItems(spec.comboItems);
-            m_ctx.db().keepAlive();
-            m_ctx.db().forEach(spec.comboQuery, spec.comboArgs, [&](const QSqlQuery& q) {
-                if (!q.value(0).isNull())
-                    combo->addItem(q.value(0).toString());
-            });
+            FillComboKeep(m_ctx.db(), combo, spec.comboQuery, spec.comboArgs);
         }
     }
     if (spec.projectDevRights)
