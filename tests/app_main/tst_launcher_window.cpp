@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace yq;
@@ -162,6 +163,125 @@ private slots:
         // A second click brings the same window forward.
         w->clickPanelButton(0, sites);
         QCOMPARE(made.names.count("gdcs"), 1);
+    }
+
+    void auditCentreOpensItsWindowsAtTheLevel()
+    {
+        for (const char* window : {"FrmDcRkSh", "材料预算审核管理", "工程合同变更审核管理"})
+            made.add(f->windows, QString::fromUtf8(window));
+        auto w = makeWindow();
+        // kolva's 18 audits with windows and the six attendance audits that
+        // only say they are not open yet fit one page.
+        int shown = 0;
+        for (int k = 0; k < 196; ++k)
+            shown += w->panelButtonShown(11, k) ? 1 : 0;
+        QCOMPARE(shown, 24);
+        QVERIFY(w->findChild<QPushButton*>("Command2(1)")->isHidden());
+        QVERIFY(w->findChild<QLabel*>("PanelEmpty(11)")->isHidden());
+        QVERIFY(!w->findChild<QLabel*>("PanelEmpty(5)")->isHidden());
+
+        const QStringList captions = w->plan().panel(12);
+        f->modal.steps << [](QDialog&) { return 1; };
+        w->clickPanelButton(11, captions.indexOf("预算五级审核"));
+        QCOMPARE(made.names, QStringList{"材料预算审核管理"});
+        QCOMPARE(made.args[0].auditLevel, 5);
+        QCOMPARE(made.args[0].caption, QStringLiteral("材料预算五级审核"));
+        w->clickPanelButton(11, captions.indexOf("员工考勤三级审核"));
+        QCOMPARE(f->prompt.texts(), QStringList{"功能尚未开放！"});
+        QCOMPARE(made.names.size(), 1);
+    }
+
+    void queryCentreFollowsTheRightsOfNow()
+    {
+        made.add(f->windows, "FrmCxZx", [](QDialog& d) { (new QTreeWidget(&d))->setObjectName("Tree"); });
+        QVERIFY(f->db().execSql("delete from 用户权限明细表 where 功能类别 = 13 and 功能名称 <> '材料入库查询'"));
+        auto w = makeWindow();
+        w->clickCategory("Labcx");
+        QCOMPARE(made.names, QStringList{"FrmCxZx"});
+        QVERIFY(f->modal.shownNames.isEmpty());
+        auto* tree = made.names.isEmpty() ? nullptr : w->findChild<QTreeWidget*>("Tree");
+        QVERIFY(tree);
+        QCOMPARE(tree->topLevelItemCount(), 4);
+        QCOMPARE(tree->topLevelItem(1)->childCount(), 1);
+        QCOMPARE(w->findChild<QPushButton*>("Labcx")->text(), QStringLiteral("查询中心    >"));
+        // A right granted meanwhile shows at the next click, in the same window.
+        QCOMPARE(f->db().exec("insert into 用户权限明细表 (用户编号, 功能类别, 功能名称) values ('010001', 13, '运力查询')"), 1);
+        w->clickCategory("Labcx");
+        QCOMPARE(made.names.size(), 1);
+        QCOMPARE(tree->topLevelItem(3)->childCount(), 1);
+    }
+
+    void directoryAndWebLinks()
+    {
+        // A configured directory that cannot answer is reported once; the
+        // desk works all the same.
+        f->ctx.connConfig.mainDb = {"dir", "user", "pw", "dirhost"};
+        f->ctx.connConfig.dbServerHost = "10.0.0.5,1433";
+        f->ctx.connConfig.db.catalog = "vevivuru";
+        s->services.openDirectory = [this] { return f->t.connect(); };
+        {
+            auto w = makeWindow(1);
+            QCOMPARE(f->prompt.texts(), QStringList{"无法连接APP服务器不能注册移动端用户！"});
+            QVERIFY(!w->directory());
+            QVERIFY(w->alerts().firstActivationPending());
+            w->clickCategory("Labkb");
+            QCOMPARE(f->prompt.texts().size(), 2);
+        }
+        f->prompt.shown.clear();
+        QVERIFY(f->db().execSql("create table if not exists qv_usertable (id text, db_ip text, db_Name text, userid text)"));
+        QVERIFY(f->db().execSql("create table if not exists 客户表 (服务器IP text, 数据库名称 text, APP服务器 text,"
+                                " BS端口号 text, BS版本 text)"));
+        QCOMPARE(f->db().exec("insert into 客户表 values ('10.0.0.5', 'vevivuru', 'web.example', '9090', 'V8')"), 1);
+        auto w = makeWindow(1);
+        QVERIFY(f->prompt.shown.isEmpty());
+        QVERIFY(w->directory());
+        w->clickCategory("Labkb");
+        QCOMPARE(w->findChild<QPushButton*>("Labkb")->text(), QStringLiteral("项目看板    >"));
+        w->clickPicture(14);
+        const QString token = QStringLiteral("44E13FDACD058606E8144013021C86E9");
+        QCOMPARE(f->shell.opened, (QStringList{"http://web.example:8080/screen/?md5=" + token,
+                                               "http://web.example:9090/V8/ExamineAction?act=login&md5=" + token}));
+    }
+
+    void deskPicturesOpenTheirWindows()
+    {
+        made.add(f->windows, "员工考勤管理", [](QDialog& d) {
+            test::withTabs("SSTab1", 3)(d);
+            (new QLineEdit(&d))->setObjectName("TxtW");
+            (new QPushButton(&d))->setObjectName("CmdHz(3)");
+        });
+        made.add(f->windows, "FrmFilefind", [](QDialog& d) {
+            (new QLabel(&d))->setObjectName("LabPm");
+            for (int i = 0; i < 3; ++i)
+                (new QPushButton(&d))->setObjectName(QStringLiteral("Cmd(%1)").arg(i));
+        });
+        auto w = makeWindow();
+        // My attendance: the monthly summary of the user, without modality.
+        w->clickPicture(8);
+        QCOMPARE(made.names, QStringList{"员工考勤管理"});
+        auto* attendance = w->findChild<QDialog*>("员工考勤管理");
+        QVERIFY(attendance && attendance->isVisible());
+        QCOMPARE(attendance->findChild<QLineEdit*>("TxtW")->text(), QStringLiteral("kolva"));
+        QVERIFY(attendance->findChild<QPushButton*>("CmdHz(3)")->isHidden());
+        QCOMPARE(test::visibleTabs(*attendance, "SSTab1"), (QList<bool>{false, true, false}));
+        w->clickPicture(13);
+        QCOMPARE(made.names.size(), 1);
+        // The address book: the search window over the staff.
+        bool printShown = false;
+        f->modal.steps << [&](QDialog& d) {
+            printShown = !d.findChild<QPushButton*>("Cmd(2)")->isHidden() && d.findChild<QPushButton*>("Cmd(0)")->isHidden();
+            return 1;
+        };
+        w->clickPicture(7);
+        QCOMPARE(made.args.last().values.value("BatchMode").toInt(), 2);
+        QCOMPARE(made.args.last().caption, QStringLiteral("我的通讯录"));
+        QVERIFY(printShown);
+        // The mobile-only entries say so; "我的项目" does nothing.
+        w->clickPicture(16);
+        QCOMPARE(f->prompt.texts(), QStringList{"请在手机端操作！"});
+        w->clickPicture(6);
+        QCOMPARE(f->prompt.shown.size(), 1);
+        attendance->close();
     }
 
     void kolvaOnlyEntriesRefuseOthers()

@@ -146,15 +146,22 @@ void LauncherWindow::applyPlan()
             b->setVisible(shown);
         }
         relayoutPanel(panel.index);
+        // An empty panel says so rather than stay blank.
+        bool any = false;
+        for (QToolButton* b : buttons)
+            any = any || !b->isHidden();
+        if (auto* hint = findChild<QLabel*>(QStringLiteral("PanelEmpty(%1)").arg(panel.index)))
+            hint->setVisible(!any);
     }
     if (m_auditPages) {
         // The page keys appear only when the buttons need more than one page.
-        bool later = false;
-        for (int k = 70; k < m_panelButtons[11].size(); ++k)
-            later = later || !m_panelButtons[11][k]->isHidden();
+        int shown = 0;
+        for (QToolButton* b : m_panelButtons[11])
+            shown += b->isHidden() ? 0 : 1;
         for (int i = 0; i < 3; ++i)
             if (auto* key = findChild<QPushButton*>(QStringLiteral("Command2(%1)").arg(i)))
-                key->setVisible(later);
+                key->setVisible(shown > 70);
+        showAuditPage(0);
     }
 
     for (int i = 0; i <= 31; ++i) {

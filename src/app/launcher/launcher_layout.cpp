@@ -166,7 +166,7 @@ QToolButton* LauncherWindow::deskIcon(int index, const QString& caption, int cap
     label->setAlignment(Qt::AlignHCenter);
     v->addWidget(b, 0, Qt::AlignHCenter);
     v->addWidget(label, 0, Qt::AlignHCenter);
-    item->setFixedWidth(96);
+    item->setFixedWidth(80);
     m_deskItems.insert(index, item);
     return b;
 }
@@ -263,22 +263,23 @@ QWidget* LauncherWindow::buildDesk()
     top->addWidget(m_userName);
     outer->addLayout(top);
 
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(14);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(12);
+    // Two rows of cards, the notices below them across the whole width.
+    auto* cards = new QGridLayout;
+    cards->setSpacing(12);
     const std::pair<int, const char*> kGroups[] = {{0, "我的工作单"}, {2, "OA"}, {15, "施工现场(互动)"}};
+    const QPoint kPlaces[] = {{0, 0}, {0, 1}, {1, 0}}; // column, row
     for (int group = 0; group < 3; ++group) {
         QFrame* box = card(desk);
         auto* v = new QVBoxLayout(box);
         v->addWidget(heading(box, QStringLiteral("Lab(%1)").arg(kGroups[group].first),
                              QString::fromUtf8(kGroups[group].second)));
         auto* grid = new QGridLayout;
-        grid->setSpacing(6);
+        grid->setSpacing(4);
         grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         v->addLayout(grid);
+        v->addStretch();
         m_deskGroups.insert(group, grid);
-        left->addWidget(box);
+        cards->addWidget(box, kPlaces[group].y(), kPlaces[group].x());
     }
     for (const DeskIcon& icon : deskIcons()) {
         deskIcon(icon.picture, icon.caption, icon.captionLabel);
@@ -302,11 +303,7 @@ QWidget* LauncherWindow::buildDesk()
     addBadge(9, 5, 0);
     for (const TodoBadge& b : todoBadges())
         addBadge(b.picture, b.label, b.marker);
-    left->addStretch();
-    columns->addLayout(left, 3);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(12);
     QFrame* boxes = card(desk);
     auto* boxRow = new QHBoxLayout(boxes);
     const std::tuple<int, const char*, int, int> kBoxes[] = {
@@ -328,7 +325,11 @@ QWidget* LauncherWindow::buildDesk()
         number->setEnabled(numberLabel == 4);
         boxRow->addWidget(b);
     }
-    right->addWidget(boxes);
+    boxRow->addStretch();
+    cards->addWidget(boxes, 1, 1);
+    cards->setColumnStretch(0, 3);
+    cards->setColumnStretch(1, 2);
+    outer->addLayout(cards);
 
     QFrame* notices = card(desk, QStringLiteral("NoticeBox"));
     auto* nv = new QVBoxLayout(notices);
@@ -349,9 +350,7 @@ QWidget* LauncherWindow::buildDesk()
     m_noticeGrid->viewport()->installEventFilter(this);
     nv->addWidget(m_noticeGrid, 1);
     m_noticeBox = notices;
-    right->addWidget(notices, 1);
-    columns->addLayout(right, 2);
-    outer->addLayout(columns, 1);
+    outer->addWidget(notices, 1);
 
     auto* help = new QFrame(desk);
     help->setObjectName(QStringLiteral("PicHelp"));
@@ -382,6 +381,9 @@ QWidget* LauncherWindow::buildPanel(int index)
     title->setProperty("panelTitle", true);
     head->addWidget(title);
     head->addStretch();
+    auto* empty = new QLabel(QStringLiteral("您在本类别下暂无可用的功能。"), page);
+    empty->setObjectName(QStringLiteral("PanelEmpty(%1)").arg(index));
+    empty->setStyleSheet(QStringLiteral("color: #7b8794; font-size: 14px; padding: 20px;"));
     QVector<QToolButton*> buttons;
     for (int k = 0; k < panel->buttons; ++k) {
         auto* b = new QToolButton(page);
@@ -431,6 +433,7 @@ QWidget* LauncherWindow::buildPanel(int index)
         auto [scroll, grid] = makeGrid(page);
         m_panelGrids[index] = grid;
         v->addLayout(head);
+        v->addWidget(empty);
         v->addWidget(scroll, 1);
     }
     auto* close = new QPushButton(QStringLiteral("关闭"), page);
@@ -439,6 +442,7 @@ QWidget* LauncherWindow::buildPanel(int index)
     head->addWidget(close);
     if (index == 11) {
         v->addLayout(head);
+        v->addWidget(empty);
         v->addWidget(m_auditPages, 1);
     }
     return page;
@@ -473,14 +477,14 @@ void LauncherWindow::relayoutPanel(int index)
 {
     const QVector<QToolButton*>& buttons = m_panelButtons[index];
     if (index == 11) {
-        // Page 1 holds buttons 0 to 69, page 2 70 to 139, page 3 the rest.
-        const int bounds[] = {0, 70, 140, int(buttons.size())};
-        for (int page = 0; page < 3; ++page) {
-            QList<QWidget*> list;
-            for (int k = bounds[page]; k < bounds[page + 1]; ++k)
-                list << buttons[k];
-            placeInGrid(m_panelGrids[13 + page], list, 5);
-        }
+        // The buttons shown fill the pages in their order, 70 to a page.
+        QList<QWidget*> pages[3];
+        int shown = 0;
+        for (QToolButton* b : buttons)
+            if (!b->isHidden())
+                pages[std::min(shown++ / 70, 2)] << b;
+        for (int page = 0; page < 3; ++page)
+            placeInGrid(m_panelGrids[13 + page], pages[page], 5);
         return;
     }
     QList<QWidget*> list;
