@@ -1,0 +1,72 @@
+#include "admin/sites/site_numbers.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace yq::sites {
+
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return 0;
+    bool ok = false;
+    const double v = m.captured(1).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+int leadingInt(const QString& text)
+{
+    const double v = std::trunc(leadingNumber(text));
+    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
+        return 0;
+    return static_cast<int>(v);
+}
+
+bool readsAsNumber(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^[+-]?(?:\\d[\\d,]*(?:\\.\\d*)?|\\.\\d+)(?:[eEdD][+-]?\\d+)?$"));
+    return re.match(text.trimmed()).hasMatch();
+}
+
+QDate readDate(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{4})([-/])(\\d{1,2})\\2(\\d{1,2})$"));
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    return QDate(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+}
+
+QString plainNumber(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    // Fifteen significant digits, as amounts are stored, but never in exponent form.
+    QString s = QString::number(value, 'g', 15);
+    if (s.contains(QLatin1Char('e'))) {
+        const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        s = QString::number(value, 'f', std::clamp(14 - magnitude, 0, 20));
+        if (s.contains(QLatin1Char('.'))) {
+            while (s.endsWith(QLatin1Char('0')))
+                s.chop(1);
+            if (s.endsWith(QLatin1Char('.')))
+                s.chop(1);
+        }
+    }
+    return s;
+}
+
+QString cleanTypedName(const QString& text)
+{
+    QString s = text;
+    s.remove(QStringLiteral("\r\n"));
+    return s.trimmed();
+}
+
+} // namespace yq::sites

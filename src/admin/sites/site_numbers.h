@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace yq::sites {
+
+// The number a typed text begins with: leading blanks skipped, reading stops
+// at the first character that cannot continue a number, 0 when the text
+// does not begin with one ("12元" gives 12, "abc" and "" give 0).
+double leadingNumber(const QString& text);
+// The same, as a whole number (the fraction dropped); 0 when out of range.
+int leadingInt(const QString& text);
+
+// True when the whole text, blanks around it allowed, reads as a number:
+// sign, digits, thousands separators, a decimal point, an exponent.
+// Project numbers must not ("001", "1.5", "-3", "1e3"), site numbers do.
+bool readsAsNumber(const QString& text);
+
+// A typed date: "yyyy-m-d" or "yyyy/m/d" (what the date pickers write, and
+// what users type). Invalid QDate when the text is no date.
+QDate readDate(const QString& text);
+
+// A stored decimal as the boxes show it: plain digits, no grouping, no
+// trailing zeros ("1234.5", "0").
+QString plainNumber(double value);
+
+// A typed name with its carriage-return line-feed pairs removed, trimmed.
+QString cleanTypedName(const QString& text);
+
+} // namespace yq::sites
