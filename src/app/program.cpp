@@ -18,6 +18,8 @@
 #include "seams/modal_runner.h"
 #include "seams/secret_box.h"
 #include "session/app_context.h"
+#include "transfer/curl_file_transfer.h"
+#include "transfer/ftp_settings.h"
 #include "ui/window_registry.h"
 
 #include <QApplication>
@@ -87,6 +89,10 @@ int runProgram()
     ctx.setFileChooser(&chooser);
     ctx.install = startup.install();
     ctx.connConfig = startup.config();
+    if (auto ftp = ReadFtpSettings(*db, box))
+        ctx.ftp = *ftp;
+    CurlFileTransfer transfer;
+    ctx.setFileTransfer(&transfer);
     clock.syncWithServer(*db);
 
     SplashWindow splash(QDir(paths.programDir()).filePath(QStringLiteral("背景.jpg")));

@@ -98,6 +98,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class Statement;
     std::optional<QSqlQuery> run(const QString& sql, const Args& args, bool forwardOnly);
     bool rawExec(const QString& sql);
     void fail(const QSqlQuery& q);

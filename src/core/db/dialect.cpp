@@ -11,6 +11,11 @@ QString limit(int n)
     return QStringLiteral(" limit %1").arg(n);
 }
 
+QString forUpdate(Backend b)
+{
+    return b == Backend::Postgres ? QStringLiteral(" for update") : QString();
+}
+
 QString serverNowSql(Backend b)
 {
     if (b == Backend::Postgres)

@@ -15,6 +15,11 @@ namespace dialect {
 // " limit n", appended to a select.
 QString limit(int n);
 
+// Appended to a select that reads a row the transaction will write back:
+// the server locks the row until the end of the transaction; the embedded
+// database needs nothing (its writers are serialised by BEGIN IMMEDIATE).
+QString forUpdate(Backend b);
+
 // Statement giving the database server's local time as "yyyy-mm-dd hh:mm:ss".
 QString serverNowSql(Backend b);
 

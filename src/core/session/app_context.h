@@ -4,6 +4,7 @@
 #include "session/session.h"
 #include "settings/conn_settings.h"
 #include "settings/install_settings.h"
+#include "transfer/ftp_settings.h"
 
 #include <QString>
 
@@ -12,6 +13,7 @@ namespace yq {
 class Clock;
 class Db;
 class FileChooser;
+class FileTransfer;
 class ModalRunner;
 class Prompt;
 class Shell;
@@ -36,9 +38,13 @@ public:
     void setShell(Shell* shell) { m_shell = shell; }
     FileChooser* fileChooser() const { return m_fileChooser; }
     void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
+    FileTransfer* fileTransfer() const { return m_fileTransfer; }
+    void setFileTransfer(FileTransfer* transfer) { m_fileTransfer = transfer; }
 
     InstallSettings install;
     ConnConfig connConfig;
+    // The FTP server read at start-up; the FTP settings window replaces it.
+    FtpSettings ftp;
     static inline const QString kProgVersion = QStringLiteral("V2023.01.01");
 
     const Session& session() const { return m_session; }
@@ -58,6 +64,7 @@ private:
     WindowRegistry& m_windows;
     Shell* m_shell = nullptr;
     FileChooser* m_fileChooser = nullptr;
+    FileTransfer* m_fileTransfer = nullptr;
     Session m_session;
 };
 

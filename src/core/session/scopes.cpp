@@ -15,6 +15,27 @@ QString placeholders(qsizetype n)
 
 } // namespace
 
+SqlClause inList(const QString& column, const Args& values)
+{
+    SqlClause c;
+    if (values.isEmpty()) {
+        c.sql = QStringLiteral(" 1=0");
+        return c;
+    }
+    c.sql = QLatin1Char(' ') + column + QStringLiteral(" in (") + placeholders(values.size()) + QLatin1Char(')');
+    c.args = values;
+    return c;
+}
+
+SqlClause inList(const QString& column, const QStringList& values)
+{
+    Args args;
+    args.reserve(values.size());
+    for (const QString& v : values)
+        args << v;
+    return inList(column, args);
+}
+
 SiteScope::SiteScope(const QStringList& ticked) : m_sites(ticked)
 {
     if (m_sites.isEmpty())
@@ -23,11 +44,7 @@ SiteScope::SiteScope(const QStringList& ticked) : m_sites(ticked)
 
 SqlClause SiteScope::in(const QString& column) const
 {
-    SqlClause c;
-    c.sql = QLatin1Char(' ') + column + QStringLiteral(" in (") + placeholders(m_sites.size()) + QLatin1Char(')');
-    for (const QString& s : m_sites)
-        c.args << s;
-    return c;
+    return inList(column, m_sites);
 }
 
 SiteScope SiteScope::with(const QString& site) const
@@ -52,15 +69,10 @@ WarehouseScope WarehouseScope::fromKfList(const QString& kfList)
 
 SqlClause WarehouseScope::in(const QString& column) const
 {
-    SqlClause c;
-    if (m_numbers.isEmpty()) {
-        c.sql = QStringLiteral(" 1=0");
-        return c;
-    }
-    c.sql = QLatin1Char(' ') + column + QStringLiteral(" in (") + placeholders(m_numbers.size()) + QLatin1Char(')');
+    Args values;
     for (int n : m_numbers)
-        c.args << n;
-    return c;
+        values << n;
+    return inList(column, values);
 }
 
 WarehouseScope WarehouseScope::with(int number) const

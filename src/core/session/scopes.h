@@ -15,6 +15,11 @@ struct SqlClause {
     Args args;
 };
 
+// " <column> in (?,…)" with the values bound; " 1=0" (matches nothing) for
+// an empty list, so a forgotten list never widens a query.
+SqlClause inList(const QString& column, const Args& values);
+SqlClause inList(const QString& column, const QStringList& values);
+
 // The sites the user ticked at sign-in. With none ticked the test site
 // stands in, so the clause never is empty.
 class SiteScope {

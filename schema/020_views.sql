@@ -1,0 +1,104 @@
+-- Views that come with the database: the site cost summary and the employee debt movements.
+-- Each column sums documents in force (状态 1). Columns whose documents have no table yet
+-- read 0 until their area adds the table and the sum here.
+
+-- One row per site name with the site's money totals by source; readers take null as 0.
+--   materials: dcrkje receipts, dczjje direct deliveries, DbRkJe transfers in, dcckje issues,
+--     dctkje returns; DcXfJe, DcZjXfJe receipts and direct deliveries paid at once
+--   suppliers: dcwfje, dczjwfje, gys应付je owed; Gys已付Je1 paid outside contracts,
+--     Gys已付Je2 paid under supply contracts, Gys所有已付Je all paid
+--   wages: yggzje paid by wage payments, YgGzGhje loan repayments deducted there,
+--     ygjsje paid by wage settlements, YgJsGhje debts taken over there
+--   subcontracts (FbHt…) and main contracts (ZbHt…) of the site, their changes, rewards,
+--     claims, valuations, retention and payments; gcskje other money received
+--   qtzcje other expenses, gdzczjje1/2 depreciation, ylje/YlWfJe transport,
+--     zlsbje/ZlSbWfJe rented equipment, KcFpJe/SjFpJe/kcfpdkje/sjfpdkje invoices
+CREATE VIEW 工地成本汇总视图 AS
+SELECT
+    s.工地名称 AS 工地名称,
+    s.预算金额 AS 预算金额,
+    cast(0 AS double precision) AS dcrkje,
+    cast(0 AS double precision) AS dczjje,
+    cast(0 AS double precision) AS DbRkJe,
+    cast(0 AS double precision) AS dcckje,
+    cast(0 AS double precision) AS dctkje,
+    cast(0 AS double precision) AS DcXfJe,
+    cast(0 AS double precision) AS DcZjXfJe,
+    cast(0 AS double precision) AS dcwfje,
+    cast(0 AS double precision) AS dczjwfje,
+    cast(0 AS double precision) AS gys应付je,
+    (SELECT sum(p.支取金额) FROM 供应商帐目明细 p
+      WHERE p.工地名称 = s.工地名称 AND p.状态 = 1 AND coalesce(p.合同编号, '') = '') AS Gys已付Je1,
+    (SELECT sum(p.支取金额) FROM 供应商帐目明细 p
+      WHERE p.工地名称 = s.工地名称 AND p.状态 = 1 AND coalesce(p.合同编号, '') <> '') AS Gys已付Je2,
+    (SELECT sum(p.支取金额) FROM 供应商帐目明细 p
+      WHERE p.工地名称 = s.工地名称 AND p.状态 = 1) AS Gys所有已付Je,
+    (SELECT sum(w.支取金额) FROM 工资表 w WHERE w.工地名称 = s.工地名称 AND w.状态 = 1) AS yggzje,
+    (SELECT sum(w.借款归还) FROM 工资表 w WHERE w.工地名称 = s.工地名称 AND w.状态 = 1) AS YgGzGhje,
+    (SELECT sum(j.结算金额) FROM 员工工资结算表 j WHERE j.工地名称 = s.工地名称 AND j.状态 = 1) AS ygjsje,
+    (SELECT sum(j.欠款金额) FROM 员工工资结算表 j WHERE j.工地名称 = s.工地名称 AND j.状态 = 1) AS YgJsGhje,
+    (SELECT sum(h.合同金额) FROM 合同表 h
+      WHERE h.工程名称 = s.工地名称 AND h.状态 = 1 AND h.合同名称 = '分包合同') AS FbHtJe,
+    cast(0 AS double precision) AS FbHtZxJe,
+    cast(0 AS double precision) AS FbHtJxJe,
+    cast(0 AS double precision) AS FbHtJlJe,
+    cast(0 AS double precision) AS FbHtSpJe,
+    cast(0 AS double precision) AS FbHtJlJjJe,
+    cast(0 AS double precision) AS FbhtJjjlZbj,
+    cast(0 AS double precision) AS FbhtZbj,
+    cast(0 AS double precision) AS FbhtFkje,
+    (SELECT sum(h.合同金额) FROM 合同表 h
+      WHERE h.工程名称 = s.工地名称 AND h.状态 = 1 AND h.合同名称 = '总包合同') AS ZbHtJe,
+    cast(0 AS double precision) AS ZbHtZxJe,
+    cast(0 AS double precision) AS ZbHtJxJe,
+    cast(0 AS double precision) AS ZbHtJlJe,
+    cast(0 AS double precision) AS ZbHtSpJe,
+    cast(0 AS double precision) AS ZbHtJlJjJe,
+    cast(0 AS double precision) AS ZbHtJjJlZbj,
+    cast(0 AS double precision) AS ZbHtZbj,
+    cast(0 AS double precision) AS ZbHtFkJe,
+    cast(0 AS double precision) AS gcskje,
+    cast(0 AS double precision) AS qtzcje,
+    cast(0 AS double precision) AS gdzczjje1,
+    cast(0 AS double precision) AS gdzczjje2,
+    cast(0 AS double precision) AS ylje,
+    cast(0 AS double precision) AS YlWfJe,
+    cast(0 AS double precision) AS zlsbje,
+    cast(0 AS double precision) AS ZlSbWfJe,
+    cast(0 AS double precision) AS KcFpJe,
+    cast(0 AS double precision) AS SjFpJe,
+    cast(0 AS double precision) AS kcfpdkje,
+    cast(0 AS double precision) AS sjfpdkje
+FROM (SELECT 工地名称, max(预算金额) AS 预算金额 FROM 工地名称 GROUP BY 工地名称) s;
+
+-- Debt movements of people at sites, in force only. 类别 "借款": Jkje lent, Hkje repaid (repayment
+-- vouchers, repayments deducted in wage payments, debts taken over by wage settlements).
+-- "奖励" and "罚款": Jkje booked to be paid with, or deducted from, wages; Hkje the part already
+-- taken into wage payments and settlements. The open amount of a category is sum(Jkje) − sum(Hkje).
+CREATE VIEW YgQk AS
+SELECT 工地名称, 借款人 AS 姓名, cast('借款' AS text) AS 类别, 借款金额 AS Jkje, cast(0 AS double precision) AS Hkje
+  FROM 借款表 WHERE 状态 = 1 AND 借款类别 = '借出'
+UNION ALL
+SELECT 工地名称, 还款人, '借款', 0, 还款金额
+  FROM 还款表 WHERE 状态 = 1 AND 还款类别 = '收入'
+UNION ALL
+SELECT 工地名称, 姓名, '借款', 0, 借款归还
+  FROM 工资表 WHERE 状态 = 1 AND coalesce(借款归还, 0) <> 0
+UNION ALL
+SELECT 工地名称, 姓名, '借款', 0, 欠款金额
+  FROM 员工工资结算表 WHERE 状态 = 1 AND coalesce(欠款金额, 0) <> 0
+UNION ALL
+SELECT 工地名称, 姓名, 类别, 金额, 0
+  FROM 罚款表 WHERE 状态 = 1 AND 类别 IN ('奖励', '罚款') AND 付款方式 = '工资或结算扣款'
+UNION ALL
+SELECT 工地名称, 姓名, '奖励', 0, 奖金
+  FROM 工资表 WHERE 状态 = 1 AND coalesce(奖金, 0) <> 0
+UNION ALL
+SELECT 工地名称, 姓名, '奖励', 0, 结算奖励
+  FROM 员工工资结算表 WHERE 状态 = 1 AND coalesce(结算奖励, 0) <> 0
+UNION ALL
+SELECT 工地名称, 姓名, '罚款', 0, 扣款
+  FROM 工资表 WHERE 状态 = 1 AND coalesce(扣款, 0) <> 0
+UNION ALL
+SELECT 工地名称, 姓名, '罚款', 0, 结算扣款
+  FROM 员工工资结算表 WHERE 状态 = 1 AND coalesce(结算扣款, 0) <> 0;
