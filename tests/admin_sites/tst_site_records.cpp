@@ -91,15 +91,6 @@ private slots:
         QCOMPARE(int(nodeKind(nodeNumber(key))), kind);
     }
 
-    void displayedNumbers()
-    {
-        QCOMPARE(plainNumber(0), QString("0"));
-        QCOMPARE(plainNumber(1234567.5), QString("1234567.5"));
-        QCOMPARE(plainNumber(123456789012.34), QString("123456789012.34"));
-        QCOMPARE(plainNumber(1e16), QString("10000000000000000"));
-        QCOMPARE(plainNumber(-0.25), QString("-0.25"));
-    }
-
     void freeSiteNumbers_data()
     {
         QTest::addColumn<QList<int>>("existing");

@@ -1,8 +1,9 @@
 #include "admin/sites/site_numbers.h"
 
+#include "util/numbers.h"
+
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +17,7 @@ double leadingNumber(const QString& text)
         return 0;
     bool ok = false;
     const double v = m.captured(1).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    return ok && std::isfinite(v) ? round15(v) : 0;
 }
 
 int leadingInt(const QString& text)
@@ -41,25 +42,6 @@ QDate readDate(const QString& text)
     if (!m.hasMatch())
         return {};
     return QDate(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-}
-
-QString plainNumber(double value)
-{
-    if (value == 0 || !std::isfinite(value))
-        return QStringLiteral("0");
-    // Fifteen significant digits, as amounts are stored, but never in exponent form.
-    QString s = QString::number(value, 'g', 15);
-    if (s.contains(QLatin1Char('e'))) {
-        const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-        s = QString::number(value, 'f', std::clamp(14 - magnitude, 0, 20));
-        if (s.contains(QLatin1Char('.'))) {
-            while (s.endsWith(QLatin1Char('0')))
-                s.chop(1);
-            if (s.endsWith(QLatin1Char('.')))
-                s.chop(1);
-        }
-    }
-    return s;
 }
 
 QString cleanTypedName(const QString& text)

@@ -5,7 +5,8 @@
 
 namespace yq::sites {
 
-// The number a typed text begins with: leading blanks skipped, reading stops
+// The number a typed text begins with (rounded to 15 significant digits, as
+// figures are stored): leading blanks skipped, reading stops
 // at the first character that cannot continue a number, 0 when the text
 // does not begin with one ("12元" gives 12, "abc" and "" give 0).
 double leadingNumber(const QString& text);
@@ -20,10 +21,6 @@ bool readsAsNumber(const QString& text);
 // A typed date: "yyyy-m-d" or "yyyy/m/d" (what the date pickers write, and
 // what users type). Invalid QDate when the text is no date.
 QDate readDate(const QString& text);
-
-// A stored decimal as the boxes show it: plain digits, no grouping, no
-// trailing zeros ("1234.5", "0").
-QString plainNumber(double value);
 
 // A typed name with its carriage-return line-feed pairs removed, trimmed.
 QString cleanTypedName(const QString& text);
