@@ -1,5 +1,6 @@
 // Sites and projects: numbers typed in boxes, tree node kinds, free site
 // numbers, the save checks, adding and changing rows, handing a new site over.
+#include "admin/rights/tree_nodes.h"
 #include "admin/sites/org_tree.h"
 #include "admin/sites/projects.h"
 #include "admin/sites/site_numbers.h"
@@ -88,7 +89,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(int, kind);
-        QCOMPARE(int(nodeKind(nodeNumber(key))), kind);
+        QCOMPARE(int(nodeKind(nodeCode(key))), kind);
     }
 
     void freeSiteNumbers_data()

@@ -4,16 +4,11 @@
 
 namespace yq::sites {
 
-QString nodeNumber(const QString& key)
+NodeKind nodeKind(const QString& code)
 {
-    return key.mid(2);
-}
-
-NodeKind nodeKind(const QString& number)
-{
-    if (number.startsWith(QLatin1String("FBS")))
+    if (code.startsWith(QLatin1String("FBS")))
         return NodeKind::Company;
-    return readsAsNumber(number) ? NodeKind::Site : NodeKind::Project;
+    return readsAsNumber(code) ? NodeKind::Site : NodeKind::Project;
 }
 
 } // namespace yq::sites

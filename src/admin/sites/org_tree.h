@@ -4,12 +4,11 @@
 
 namespace yq::sites {
 
-// Nodes of the organisation tree are keyed "bh" + number ("Bh" for the root).
-// The number alone tells the kind: companies begin with "FBS", projects
-// never read as numbers, sites always do.
+// What a node of the organisation tree shows, told from its code alone:
+// companies begin with "FBS", projects never read as numbers (the root's
+// empty code included), sites always do.
 enum class NodeKind { Company, Project, Site };
 
-QString nodeNumber(const QString& key);
-NodeKind nodeKind(const QString& number);
+NodeKind nodeKind(const QString& code);
 
 } // namespace yq::sites
