@@ -1,6 +1,8 @@
 #include "all_windows.h"
 
 #include "admin/admin_windows.h"
+#include "admin/sites/site_window.h"
+#include "pickers/generic/generic_picker.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -9,6 +11,8 @@ void registerAllWindows(WindowRegistry& registry)
 {
     // Each business area adds its windows here, one call per area.
     registerAdminWindows(registry);
+    registerSiteWindows(registry);
+    pickers::registerPickerWindows(registry);
 }
 
 } // namespace yq

@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, leading);
         QFETCH(bool, whole);
-        QCOMPARE(leadingNumber(text), leading);
+        QCOMPARE(typedFigure(text), leading);
         QCOMPARE(readsAsNumber(text), whole);
     }
 

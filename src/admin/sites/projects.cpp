@@ -18,7 +18,7 @@ Args projectValues(Db& db, const ProjectForm& f)
     for (const QString& p : f.parties)
         v << p.trimmed();
     for (const QString& b : f.budgets)
-        v << leadingNumber(b);
+        v << typedFigure(b);
     v << companyNumberOf(db, f.company);
     return v;
 }

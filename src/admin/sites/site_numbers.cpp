@@ -1,5 +1,6 @@
 #include "admin/sites/site_numbers.h"
 
+#include "sheets/sheet_reader.h"
 #include "util/numbers.h"
 
 #include <QRegularExpression>
@@ -9,20 +10,14 @@
 
 namespace yq::sites {
 
-double leadingNumber(const QString& text)
+double typedFigure(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
-        return 0;
-    bool ok = false;
-    const double v = m.captured(1).toDouble(&ok);
-    return ok && std::isfinite(v) ? round15(v) : 0;
+    return round15(leadingNumber(text));
 }
 
 int leadingInt(const QString& text)
 {
-    const double v = std::trunc(leadingNumber(text));
+    const double v = std::trunc(yq::leadingNumber(text));
     if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
         return 0;
     return static_cast<int>(v);

@@ -5,12 +5,12 @@
 
 namespace yq::sites {
 
-// The number a typed text begins with (rounded to 15 significant digits, as
-// figures are stored): leading blanks skipped, reading stops
-// at the first character that cannot continue a number, 0 when the text
-// does not begin with one ("12元" gives 12, "abc" and "" give 0).
-double leadingNumber(const QString& text);
-// The same, as a whole number (the fraction dropped); 0 when out of range.
+// The figure a typed box holds: the number its text begins with (the
+// shared leading-number rule: "12元" gives 12, "abc" and "" give 0),
+// rounded to 15 significant digits as figures are stored.
+double typedFigure(const QString& text);
+// The number a text begins with as a whole number (the fraction dropped);
+// 0 when out of range.
 int leadingInt(const QString& text);
 
 // True when the whole text, blanks around it allowed, reads as a number:

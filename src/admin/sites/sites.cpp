@@ -29,19 +29,19 @@ Args siteValues(Db& db, const SiteForm& f, bool adding)
     Args v{cleanTypedName(f.name),
            leadingInt(f.floors),
            f.structure.trimmed(),
-           leadingNumber(f.quantity),
+           typedFigure(f.quantity),
            adding ? f.address.trimmed() : f.address,
            dateText(f.startDate),
            dateText(f.endDate),
-           leadingNumber(f.budget),
+           typedFigure(f.budget),
            f.receiptFlow.trimmed(),
            projectNumberOf(db, f.projectName),
            f.planAudit.trimmed()};
     for (const QString& b : f.headBudgets)
-        v << leadingNumber(b);
+        v << typedFigure(b);
     v << f.unit.trimmed() << f.controlIndex << f.province.trimmed() << f.city.trimmed() << f.district.trimmed();
     for (int i = 0; i < 4; ++i)
-        v << (f.warnOn[i] ? 1 : 0) << leadingNumber(f.warnRatios[i]);
+        v << (f.warnOn[i] ? 1 : 0) << typedFigure(f.warnRatios[i]);
     return v;
 }
 
@@ -73,7 +73,7 @@ std::optional<FieldProblem> checkSite(const SiteForm& f)
                                            "或【预算控制入库不允许超量】"),
                             {}};
     for (int i = 0; i < 4; ++i) {
-        if (f.warnOn[i] && (f.warnRatios[i].trimmed().isEmpty() || leadingNumber(f.warnRatios[i]) == 0))
+        if (f.warnOn[i] && (f.warnRatios[i].trimmed().isEmpty() || typedFigure(f.warnRatios[i]) == 0))
             return FieldProblem{QStringLiteral("请设置预警开关打开的预算项所对应的预警比例！"),
                                 QStringLiteral("TxtYj(%1)").arg(i)};
     }
