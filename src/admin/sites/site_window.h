@@ -4,7 +4,6 @@
 
 #include <array>
 
-class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
