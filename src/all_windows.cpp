@@ -1,5 +1,6 @@
 #include "all_windows.h"
 
+#include "pickers/batch/batch_open.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -7,7 +8,7 @@ namespace yq {
 void registerAllWindows(WindowRegistry& registry)
 {
     // Each business area adds its windows here, one call per area.
-    (void)registry;
+    batch::registerBatchPickerWindows(registry);
 }
 
 } // namespace yq
