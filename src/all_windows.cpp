@@ -1,5 +1,6 @@
 #include "all_windows.h"
 
+#include "admin/admin_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "ui/window_registry.h"
 
@@ -8,6 +9,7 @@ namespace yq {
 void registerAllWindows(WindowRegistry& registry)
 {
     // Each business area adds its windows here, one call per area.
+    registerAdminWindows(registry);
     batch::registerBatchPickerWindows(registry);
 }
 

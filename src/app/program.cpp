@@ -12,10 +12,12 @@
 #include "app/version_check.h"
 #include "db/connection.h"
 #include "db/db.h"
+#include "report/report_runner.h"
 #include "seams/app_paths.h"
 #include "seams/clock.h"
 #include "seams/http_get.h"
 #include "seams/modal_runner.h"
+#include "seams/prompt.h"
 #include "seams/secret_box.h"
 #include "session/app_context.h"
 #include "transfer/curl_file_transfer.h"
@@ -31,8 +33,6 @@
 namespace yq {
 
 namespace {
-
-const QString kAppTitle = QStringLiteral("砚桥云");
 
 [[noreturn]] void endNow(int code)
 {
@@ -93,6 +93,8 @@ int runProgram()
         ctx.ftp = *ftp;
     CurlFileTransfer transfer;
     ctx.setFileTransfer(&transfer);
+    PreviewReportRunner reports;
+    ctx.setReportRunner(&reports);
     clock.syncWithServer(*db);
 
     SplashWindow splash(QDir(paths.programDir()).filePath(QStringLiteral("背景.jpg")));
