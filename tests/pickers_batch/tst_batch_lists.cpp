@@ -3,6 +3,7 @@
 #include "batch_fixture.h"
 #include "pickers/batch/list_sources.h"
 #include "support/test_db.h"
+#include "ui/value_text.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -16,7 +17,7 @@ namespace {
 QStringList firstColumn(Db& db, const ListSource& source, const std::optional<QString>& keyword = std::nullopt)
 {
     QStringList out;
-    if (!readList(db, source, keyword, [&](const QSqlQuery& q) { out << cellText(q.value(0)); }))
+    if (!readList(db, source, keyword, [&](const QSqlQuery& q) { out << valueText(q.value(0)); }))
         out << QStringLiteral("<failed>");
     return out;
 }
@@ -25,7 +26,7 @@ QStringList column(Db& db, const ListSource& source, const QString& name,
                    const std::optional<QString>& keyword = std::nullopt)
 {
     QStringList out;
-    if (!readList(db, source, keyword, [&](const QSqlQuery& q) { out << cellText(q.value(name)); }))
+    if (!readList(db, source, keyword, [&](const QSqlQuery& q) { out << valueText(q.value(name)); }))
         out << QStringLiteral("<failed>");
     return out;
 }

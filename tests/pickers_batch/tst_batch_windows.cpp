@@ -3,6 +3,7 @@
 #include "batch_fixture.h"
 #include "pickers/batch/batch_open.h"
 #include "support/app_fixture.h"
+#include "ui/list_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,7 +108,9 @@ private slots:
     {
         Fixture f;
         YQ_REQUIRE_DB(f.t);
-        test::RecordingGrid grid(5);
+        // The saving staff grid numbers its rows in column 0.
+        ListGrid msh("MSH", "^序号|部门|^员工编号|^姓名|^节材奖惩比例(%)");
+        ListGridTarget grid(&msh);
         PersonPickRequest req{147};
         req.hideConfirm = true;
         req.targets.grid = &grid;
@@ -123,14 +126,17 @@ private slots:
             return d.result();
         };
         QCOMPARE(openPersonPicker(f.ctx, req), int(QDialog::Rejected));
-        QCOMPARE(grid.lines[2], (QStringList{"2", "木工", " E03", "王五", ""}));
+        QCOMPARE(msh.rowTexts(2), (QStringList{"2", "木工", " E03", "王五", ""}));
     }
 
     void tickAllFromTheAttendanceEntry()
     {
         Fixture f;
         YQ_REQUIRE_DB(f.t);
-        test::RecordingGrid grid(10);
+        // The attendance grid has no row-number column.
+        ListGrid msh("MSH", "^部门名称|^姓名|^出勤|^事假|^病假|^加班|^签到时间|^签到地址|^签退时间|^签退地址");
+        msh.setFixedCols(0);
+        ListGridTarget grid(&msh);
         PersonPickRequest req{6, employeesOfSite("东区一标"), true};
         req.targets.grid = &grid;
         f.modal.steps << [](QDialog& d) {
@@ -142,7 +148,8 @@ private slots:
             return d.result();
         };
         QCOMPARE(openPersonPicker(f.ctx, req), int(QDialog::Accepted));
-        QCOMPARE(grid.rows(), 4);
+        QCOMPARE(msh.rows(), 4);
+        QCOMPARE(msh.rowTexts(1), (QStringList{"木工", "张三", "1", "0", "0", "0", "", "", "", ""}));
     }
 
     void materialPickerStaysOpenUntilExit()

@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(test::pickColumn(p.rows(), 0), (QStringList{" 9", " 10", " 13"}));
         p.columnClick(0); // descending first
         QCOMPARE(test::pickColumn(p.rows(), 0), (QStringList{"13", "10", "9"}));
-        p.columnClick(2); // ascending, on any column
-        QCOMPARE(test::pickColumn(p.rows(), 2), (QStringList{"圆钢", "螺纹钢", "铁钉"}));
+        p.columnClick(2); // ascending, on any column; names in pinyin order
+        QCOMPARE(test::pickColumn(p.rows(), 2), (QStringList{"螺纹钢", "铁钉", "圆钢"}));
         p.columnClick(0);
         QCOMPARE(test::pickColumn(p.rows(), 0), (QStringList{"13", "10", "9"}));
         p.columnClick(0);

@@ -184,14 +184,15 @@ private slots:
         QVERIFY(p.confirm().closes);
         QCOMPARE(grid.rows(), 1);
 
-        // Every ticked row, in display order, with the attendance defaults;
+        // Every ticked row, in display order (here by 姓名 descending), with
+        // the attendance defaults;
         // an employee already in the grid is added again.
         p.columnClick(2);
         p.tickAll(true);
         QVERIFY(p.confirm().completed);
         QCOMPARE(grid.rows(), 4);
         QCOMPARE(grid.lines[1], (QStringList{"电工", "赵%六", "1", "0", "0", "0", "", "", "", ""}));
-        QCOMPARE(grid.lines[3][1], QString("张三"));
+        QCOMPARE((QStringList{grid.lines[2][1], grid.lines[3][1]}), (QStringList{"张三", "李四"}));
         QVERIFY(p.rows().tickedRows().isEmpty());
         p.rows().setTicked(0, true);
         p.confirm();

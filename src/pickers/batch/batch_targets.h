@@ -7,6 +7,10 @@
 class QComboBox;
 class QLineEdit;
 
+namespace yq {
+class ListGrid;
+}
+
 namespace yq::batch {
 
 // Where a batch picker writes. The window that opens a picker hands it these
@@ -78,6 +82,20 @@ public:
 
 private:
     QComboBox* m_box;
+};
+
+// A list grid of the opener. Cells are given from column 0 on; a grid whose
+// column 0 numbers its rows gets the given column 0 text all the same.
+class ListGridTarget : public GridTarget {
+public:
+    explicit ListGridTarget(ListGrid* grid) : m_grid(grid) {}
+    int rows() const override;
+    QString text(int row, int col) const override;
+    bool setText(int row, int col, const QString& text) override;
+    bool appendRow(const QStringList& cells) override;
+
+private:
+    ListGrid* m_grid;
 };
 
 // Keeps the values handed back (for callers that only read them afterwards).

@@ -3,7 +3,6 @@
 #include "db/db.h"
 #include "db/dialect.h"
 #include "session/session.h"
-#include "util/numbers.h"
 
 namespace yq::batch {
 
@@ -61,15 +60,6 @@ bool readList(Db& db, const ListSource& source, const std::optional<QString>& ke
     db.keepAlive();
     const SqlClause q = listQuery(db.backend(), source, keyword);
     return db.forEach(q.sql, q.args, row);
-}
-
-QString cellText(const QVariant& value)
-{
-    if (isNothing(value))
-        return {};
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        return plainNumber(value.toDouble());
-    return value.toString();
 }
 
 ListSource siteList(const Session& session)

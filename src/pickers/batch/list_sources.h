@@ -40,9 +40,6 @@ SqlClause listQuery(Backend backend, const ListSource& source, const std::option
 bool readList(Db& db, const ListSource& source, const std::optional<QString>& keyword,
               const std::function<void(const QSqlQuery&)>& row);
 
-// The text a list shows for a value: "" for null, numbers plainly.
-QString cellText(const QVariant& value);
-
 // Sites of the user's site scope: 工地编号, 工地名称; keyword on 工地名称.
 ListSource siteList(const Session& session);
 // Warehouses of the user's warehouse scope (none when he has none): 编号, 名称;

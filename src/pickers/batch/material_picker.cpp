@@ -1,6 +1,7 @@
 #include "pickers/batch/material_picker.h"
 
 #include "db/db.h"
+#include "ui/value_text.h"
 
 #include <QSqlQuery>
 
@@ -38,10 +39,10 @@ bool MaterialPicker::fill()
     const int columns = int(fields.size());
     const bool ok = readList(m_db, m_request.source, m_keyword, [&](const QSqlQuery& q) {
         QStringList cells(columns);
-        cells[0] = QLatin1Char(' ') + cellText(q.value(fields[0]));
+        cells[0] = QLatin1Char(' ') + valueText(q.value(fields[0]));
         for (int col : shown) {
             const QVariant v = q.value(fields[col]);
-            cells[col] = isNothing(v) ? materialNullText(m_layout, col) : cellText(v);
+            cells[col] = isNothing(v) ? materialNullText(m_layout, col) : valueText(v);
         }
         m_rows.append(std::move(cells));
     });
@@ -57,11 +58,7 @@ bool MaterialPicker::filter(const QString& keyword)
 
 void MaterialPicker::columnClick(int col)
 {
-    // Twelve-digit codes sort by value as texts; afterwards they are written
-    // back plainly.
-    for (int r = 0; r < m_rows.count(); ++r)
-        if (const auto n = codeNumber(m_rows.text(r, 0)))
-            m_rows.setText(r, 0, QStringLiteral("%1").arg(*n, 12, 10, QLatin1Char('0')));
+    // Codes sort by value; once sorted they are shown plainly.
     m_rows.columnClick(col);
     for (int r = 0; r < m_rows.count(); ++r)
         if (const auto n = codeNumber(m_rows.text(r, 0)))

@@ -1,6 +1,7 @@
 #include "pickers/batch/person_picker.h"
 
 #include "db/db.h"
+#include "ui/value_text.h"
 
 #include <QSqlQuery>
 
@@ -70,9 +71,9 @@ bool PersonPicker::fill(const std::optional<QString>& keyword)
     }
     const LayoutFields f = fieldsOf(m_layout);
     const bool ok = readList(m_db, m_source, keyword, [&](const QSqlQuery& q) {
-        QStringList cells{QLatin1Char(' ') + cellText(q.value(f.key)), cellText(q.value(f.col1))};
+        QStringList cells{QLatin1Char(' ') + valueText(q.value(f.key)), valueText(q.value(f.col1))};
         if (!f.col2.isEmpty())
-            cells << cellText(q.value(f.col2));
+            cells << valueText(q.value(f.col2));
         m_rows.append(std::move(cells));
     });
     if (m_layout == PersonLayout::Codes && m_rows.count() > 0) {

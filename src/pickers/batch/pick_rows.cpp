@@ -1,17 +1,11 @@
 #include "pickers/batch/pick_rows.h"
 
+#include "ui/grid_format.h"
+
 #include <algorithm>
+#include <numeric>
 
 namespace yq::batch {
-
-namespace {
-
-int compareTexts(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive);
-}
-
-} // namespace
 
 QString PickRows::text(int row, int col) const
 {
@@ -92,12 +86,23 @@ void PickRows::columnClick(int col)
 
 void PickRows::sortRows()
 {
-    const int key = m_sortKey;
+    // The grids' order: codes by value, names in pinyin order.
+    QList<GenericSortKey> keys;
+    keys.reserve(m_rows.size());
+    for (const Row& r : m_rows)
+        keys.append(GenericSortKey(r.cells.value(m_sortKey)));
+    QList<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const int c = compareTexts(a.cells.value(key), b.cells.value(key));
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = keys[a].compare(keys[b]);
         return descending ? c > 0 : c < 0;
     });
+    QList<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (int i : order)
+        sorted.append(std::move(m_rows[i]));
+    m_rows = std::move(sorted);
 }
 
 } // namespace yq::batch

@@ -12,7 +12,8 @@ namespace yq::batch {
 // each, in display order (row 0 is the top row). It is the list's only store:
 // what a confirm writes comes from here.
 //
-// Sorting follows the list view the pickers were designed on: a direction
+// Rows sort as the list grids do: codes by value, names in pinyin order.
+// The direction follows the list view the pickers were designed on: a direction
 // flag, 0 after every fill, flips with every header click whatever the
 // column, so the first click after a fill sorts descending. Once a click has
 // switched sorting on, rows of later fills take their place in the order of
