@@ -90,3 +90,10 @@ CREATE TABLE 审核日志表 (
 );
 CREATE INDEX ix_审核日志表_编号_标识 ON 审核日志表 (编号, 标识);
 CREATE INDEX ix_审核日志表_工地名称 ON 审核日志表 (工地名称);
+
+-- Trades of workers (员工表.工种 and the payroll windows hold a trade's 名称).
+-- 编号 is the highest number plus one, taken again when a trade is saved.
+CREATE TABLE 工种 (
+    编号 INT NOT NULL UNIQUE,
+    名称 TEXT
+);

@@ -1,5 +1,6 @@
 #include "all_windows.h"
 
+#include "admin/admin_windows.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -7,7 +8,7 @@ namespace yq {
 void registerAllWindows(WindowRegistry& registry)
 {
     // Each business area adds its windows here, one call per area.
-    (void)registry;
+    registerAdminWindows(registry);
 }
 
 } // namespace yq

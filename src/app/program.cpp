@@ -16,6 +16,7 @@
 #include "seams/clock.h"
 #include "seams/http_get.h"
 #include "seams/modal_runner.h"
+#include "seams/prompt.h"
 #include "seams/secret_box.h"
 #include "session/app_context.h"
 #include "transfer/curl_file_transfer.h"
@@ -31,8 +32,6 @@
 namespace yq {
 
 namespace {
-
-const QString kAppTitle = QStringLiteral("砚桥云");
 
 [[noreturn]] void endNow(int code)
 {

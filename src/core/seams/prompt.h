@@ -5,6 +5,8 @@
 namespace yq {
 
 inline const QString kPromptCaption = QStringLiteral("砚桥云提示");
+// The program's title: the caption of the few boxes that carry it instead.
+inline const QString kAppTitle = QStringLiteral("砚桥云");
 
 // Message boxes. Windows and helpers ask through this so that tests can
 // script the answers; a prompt a test did not expect fails the test.
