@@ -3,6 +3,9 @@
 #include "db/db.h"
 #include "db/dialect.h"
 
+#include <cmath>
+#include <limits>
+
 namespace yq {
 
 namespace {
@@ -15,6 +18,14 @@ bool isNumberedTable(const QString& table)
 }
 
 } // namespace
+
+std::optional<int> wholeNumber(double v)
+{
+    const double r = std::round(v);
+    if (!std::isfinite(r) || r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return static_cast<int>(r);
+}
 
 int highestNoPlusOne(Db& db, const QString& table)
 {

@@ -35,6 +35,10 @@ inline QString bound(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// A figure as a whole number column (编号, 库房编号) takes it: rounded;
+// nullopt when it does not fit.
+std::optional<int> wholeNumber(double v);
+
 // The highest 编号 of a numbered master table plus 1 (1 when the table is
 // empty or cannot be read): the number "添加" proposes.
 int highestNoPlusOne(Db& db, const QString& table);
