@@ -12,6 +12,7 @@
 #include "app/version_check.h"
 #include "db/connection.h"
 #include "db/db.h"
+#include "report/report_runner.h"
 #include "seams/app_paths.h"
 #include "seams/clock.h"
 #include "seams/http_get.h"
@@ -92,6 +93,8 @@ int runProgram()
         ctx.ftp = *ftp;
     CurlFileTransfer transfer;
     ctx.setFileTransfer(&transfer);
+    PreviewReportRunner reports;
+    ctx.setReportRunner(&reports);
     clock.syncWithServer(*db);
 
     SplashWindow splash(QDir(paths.programDir()).filePath(QStringLiteral("背景.jpg")));

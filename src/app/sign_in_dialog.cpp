@@ -5,6 +5,7 @@
 #include "seams/prompt.h"
 #include "session/app_context.h"
 #include "ui/enter_navigation.h"
+#include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
 #include <QCheckBox>
@@ -143,9 +144,7 @@ SignInDialog::SignInDialog(AppContext& ctx, Mode mode, Actions actions, QWidget*
     FillUserCombo(ctx.db(), *m_user);
     m_user->setCurrentIndex(-1);
     m_user->setEditText(QString());
-    ctx.db().forEach(QStringLiteral("select GroupName from 部门表"), {}, [&](const QSqlQuery& q) {
-        m_group->addItem(q.value(0).toString().trimmed());
-    });
+    FillCombo(ctx.db(), m_group, QStringLiteral("select GroupName from 部门表"));
     m_group->setCurrentIndex(-1);
     m_launcher->setChecked(true);
     setStyle(Launcher);
@@ -221,11 +220,10 @@ void SignInDialog::filterByGroup()
         return;
     m_user->clear();
     m_user->setEditText(QString());
-    m_ctx.db().forEach(QStringLiteral("select PersonID, PersonName from 用户表 where GroupID in"
-                                      " (select GroupID from 部门表 where GroupName = ?)"),
-                       {group}, [&](const QSqlQuery& q) {
-                           m_user->addItem(q.value(0).toString() + QStringLiteral("  ") + q.value(1).toString());
-                       });
+    FillComboTwoCols(m_ctx.db(), m_user,
+                     QStringLiteral("select PersonID, PersonName from 用户表 where GroupID in"
+                                    " (select GroupID from 部门表 where GroupName = ?)"),
+                     {group});
     m_user->setCurrentIndex(-1);
     m_user->setEditText(QString());
 }

@@ -16,6 +16,7 @@ class FileChooser;
 class FileTransfer;
 class ModalRunner;
 class Prompt;
+class ReportRunner;
 class Shell;
 class WindowRegistry;
 
@@ -38,6 +39,9 @@ public:
     void setShell(Shell* shell) { m_shell = shell; }
     FileChooser* fileChooser() const { return m_fileChooser; }
     void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
+    // Previews reports and knows whether a printer is installed.
+    ReportRunner* reportRunner() const { return m_reportRunner; }
+    void setReportRunner(ReportRunner* runner) { m_reportRunner = runner; }
     FileTransfer* fileTransfer() const { return m_fileTransfer; }
     void setFileTransfer(FileTransfer* transfer) { m_fileTransfer = transfer; }
 
@@ -46,6 +50,9 @@ public:
     // The FTP server read at start-up; the FTP settings window replaces it.
     FtpSettings ftp;
     static inline const QString kProgVersion = QStringLiteral("V2023.01.01");
+    // The paper of the last confirmed paper choice (ZsPrint): 0 plain A4,
+    // 1 continuous paper; the entry windows that print documents reset it.
+    int zsPrint = 0;
 
     const Session& session() const { return m_session; }
     void setSession(Session session) { m_session = std::move(session); }
@@ -64,6 +71,7 @@ private:
     WindowRegistry& m_windows;
     Shell* m_shell = nullptr;
     FileChooser* m_fileChooser = nullptr;
+    ReportRunner* m_reportRunner = nullptr;
     FileTransfer* m_fileTransfer = nullptr;
     Session m_session;
 };
