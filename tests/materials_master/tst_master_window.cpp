@@ -458,6 +458,27 @@ private slots:
         QCOMPARE(t.f.prompt.shown.size(), 0);
     }
 
+    // 复制 opens the copy tools as designed, 清空 on their clearing panel.
+    void copyTools()
+    {
+        Window t;
+        YQ_REQUIRE_DB(t.f);
+        QList<int> panels;
+        t.f.windows.add("复制", [&panels](AppContext&, const WindowArgs& args, QWidget* parent) {
+            panels << args.values.value("panel", 0).toInt();
+            auto* d = new QDialog(parent);
+            d->setObjectName("复制");
+            return d;
+        });
+        t.f.modal.steps << [](QDialog&) { return int(QDialog::Rejected); };
+        t.f.modal.steps << [](QDialog&) { return int(QDialog::Rejected); };
+        t.press("TobarSL", 6);
+        t.press("TobarSL", 8);
+        QCOMPARE(panels, (QList<int>{0, 1}));
+        QCOMPARE(t.f.modal.shownNames, (QStringList{"复制", "复制"}));
+        QCOMPARE(t.w->tabTag(), QString("SL"));
+    }
+
     // The material pickers open the window on the stock tab without the name pick.
     void openedByAPicker()
     {

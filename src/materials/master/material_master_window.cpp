@@ -1,13 +1,7 @@
 #include "materials/master/material_master_window.h"
 
-#include "admin/oppwd/op_password_prompt.h"
-#include "admin/oppwd/op_passwords.h"
-#include "db/db.h"
-#include "lookups/lookups.h"
-#include "materials/master/material_names.h"
-#include "materials/master/stock_import.h"
-#include "materials/master/stock_items.h"
-#include "materials/master/warehouses.h"
+#include "materials/master/master_window_texts.h"
+
 #include "seams/modal_runner.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
@@ -15,10 +9,8 @@
 #include "ui/enter_navigation.h"
 #include "ui/list_fill.h"
 #include "ui/list_grid.h"
-#include "ui/sheet_file_picker.h"
 #include "ui/symbol_dialog.h"
 #include "ui/window_registry.h"
-#include "util/numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,17 +30,18 @@
 
 namespace yq {
 
+using namespace master_texts;
+
+int master_texts::wholeOf(const QString& text)
+{
+    return wholeNumber(leadingNumber(text)).value_or(0);
+}
+
 namespace {
 
 const QString kKfFormat = QStringLiteral("^库房编号|^库房名称");
 const QString kPmFormat = QStringLiteral("^编号|^类别|^二级类|^品名");
 const QString kSlFormat = QStringLiteral("^编号|^类别|^二级类|^品名|^规格|^数量|^单位|^所属库房|^单位平均价格|^金额");
-const QString kSaved = QStringLiteral("保存成功，是否继续添加下一条记录?");
-const QString kIncomplete = QStringLiteral("请把信息填写完整！");
-const QString kChooseCategory = QStringLiteral("请选择材料类别！");
-const QString kNotRegistered = QStringLiteral("此库房没有在库房设置中登记！");
-const QString kGone = QStringLiteral("该记录已被他人修改或删除，请刷新后再操作！");
-const QString kRootKey = QStringLiteral("bh");
 const QColor kFocusColour(0xEF, 0xEF, 0xEF);
 
 // A toolbar whose keys sit at the positions the handlers number them by;
@@ -64,19 +57,6 @@ QToolBar* toolbar(const QString& name, const QStringList& captions, std::array<Q
         keys[i + 1] = a;
     }
     return bar;
-}
-
-int wholeOf(const QString& text)
-{
-    return wholeNumber(leadingNumber(text)).value_or(0);
-}
-
-QString categoryKey(const QString& category, const QString& subCategory = {})
-{
-    QString key = kRootKey + QLatin1Char(',') + category;
-    if (!subCategory.isEmpty())
-        key += QLatin1Char(',') + subCategory;
-    return key;
 }
 
 } // namespace
@@ -461,409 +441,6 @@ bool MaterialMasterWindow::SaveCurrentTab()
     if (m_tabTag == QStringLiteral("SL"))
         return saveStock();
     return false;
-}
-
-// ---- Warehouses ----
-
-void MaterialMasterWindow::LoadWarehouseGrid()
-{
-    m_msfKF->clearRows();
-    const SqlClause mine = m_ctx.session().warehouses.in(QStringLiteral("编号"));
-    FillGrid(m_ctx.db(), *m_msfKF, QStringLiteral("select 编号, 名称 from 库房信息表 where") + mine.sql + " order by 编号",
-             mine.args);
-}
-
-void MaterialMasterWindow::chooseWarehouseRow(int row)
-{
-    if (row < 1)
-        return;
-    m_txtKF[0]->setText(m_msfKF->text(row, 0).trimmed());
-    m_txtKF[1]->setText(m_msfKF->text(row, 1).trimmed());
-    setKeys(m_keysKF, {1, 3, 4, 5}, {});
-    m_op[Warehouses] = OpState::Editing;
-}
-
-void MaterialMasterWindow::addWarehouseKey()
-{
-    m_tabTag = QStringLiteral("KF");
-    m_op[Warehouses] = OpState::Adding;
-    m_txtKF[0]->clear();
-    m_txtKF[1]->clear();
-    m_txtKF[0]->setText(QString::number(proposeWarehouseNo(m_ctx.db())));
-    setKeys(m_keysKF, {4, 5}, {1, 3});
-    m_txtKF[1]->setFocus();
-}
-
-void MaterialMasterWindow::deleteWarehouseKey()
-{
-    m_tabTag = QStringLiteral("KF");
-    m_op[Warehouses] = OpState::Deleting;
-    if (SaveCurrentTab())
-        ResetWindow();
-}
-
-void MaterialMasterWindow::saveWarehouseKey()
-{
-    m_tabTag = QStringLiteral("KF");
-    if (!ValidateCurrentTab())
-        return;
-    if (m_op[Warehouses] != OpState::Deleting && warehouseNameExists(m_ctx.db(), m_txtKF[1]->text().trimmed())) {
-        m_ctx.prompt().message(QStringLiteral("您添加或修改的库房已经存在，请核实"));
-        return;
-    }
-    if (!SaveCurrentTab())
-        return;
-    ResetWindow();
-    if (m_ctx.prompt().ask(kSaved, kAppTitle))
-        addWarehouseKey();
-}
-
-bool MaterialMasterWindow::saveWarehouse()
-{
-    const int number = wholeOf(m_txtKF[0]->text().trimmed());
-    const QString name = m_txtKF[1]->text().trimmed();
-    switch (m_op[Warehouses]) {
-    case OpState::Adding: {
-        const bool grant = m_ctx.prompt().ask(QStringLiteral("是否让当前用户管理该库房物资？"), kAppTitle);
-        return addWarehouse(m_ctx, number, name, grant).outcome == SaveOutcome::Saved;
-    }
-    case OpState::Editing: {
-        const SaveOutcome outcome = renameWarehouse(m_ctx.db(), number, name);
-        if (outcome == SaveOutcome::NotFound)
-            m_ctx.prompt().message(kGone);
-        return outcome == SaveOutcome::Saved;
-    }
-    case OpState::Deleting:
-        if (!m_ctx.prompt().ask(
-                QStringLiteral("您确认删除该库房吗,确认后将连同该库房材料库信息也一同被删除，请慎重操作？")))
-            return false;
-        // Closed without the right password: nothing deleted, the window is reset.
-        if (!askOperationPassword(m_ctx, op_type::kDeleteWarehouse))
-            return true;
-        return deleteWarehouse(m_ctx, number) == SaveOutcome::Saved;
-    case OpState::Idle:
-        break;
-    }
-    return false;
-}
-
-// ---- Names ----
-
-void MaterialMasterWindow::LoadNameGrid()
-{
-    m_msfPM->clearRows();
-    FillGrid(m_ctx.db(), *m_msfPM, QStringLiteral("select 编号, 类别, 类别2, 品名 from 材料品名表 order by 编号"));
-}
-
-void MaterialMasterWindow::RefreshNames()
-{
-    LoadNameGrid();
-    setKeys(m_keysPM, {1, 6}, {3, 4});
-    m_op[Names] = OpState::Idle;
-    m_tabTag = QStringLiteral("PM");
-}
-
-void MaterialMasterWindow::chooseNameRow(int row)
-{
-    if (row < 1)
-        return;
-    m_txtPM[0]->setText(m_msfPM->text(row, 0).trimmed());
-    m_cmbPM[0]->setEditText(m_msfPM->text(row, 1).trimmed());
-    m_cmbPM[1]->setEditText(m_msfPM->text(row, 2).trimmed());
-    m_txtPM[1]->setText(m_msfPM->text(row, 3).trimmed());
-    setKeys(m_keysPM, {1, 3, 4, 6}, {});
-    m_op[Names] = OpState::Editing;
-}
-
-void MaterialMasterWindow::addNameKey()
-{
-    m_tabTag = QStringLiteral("PM");
-    m_txtPM[0]->clear();
-    m_txtPM[1]->clear();
-    m_txtPM[0]->setText(QString::number(highestNoPlusOne(m_ctx.db(), QStringLiteral("材料品名表"))));
-    m_op[Names] = OpState::Adding;
-    setKeys(m_keysPM, {4, 6}, {1, 3});
-    m_txtPM[1]->setFocus();
-}
-
-void MaterialMasterWindow::deleteNameKey()
-{
-    m_tabTag = QStringLiteral("PM");
-    m_op[Names] = OpState::Deleting;
-    if (SaveCurrentTab())
-        RefreshNames();
-}
-
-void MaterialMasterWindow::saveNameKey()
-{
-    m_tabTag = QStringLiteral("PM");
-    if (!ValidateCurrentTab())
-        return;
-    const OpState op = m_op[Names];
-    if (op != OpState::Editing && op != OpState::Deleting &&
-        materialNameExists(m_ctx.db(), m_txtPM[1]->text().trimmed())) {
-        m_ctx.prompt().message(QStringLiteral("您添加或修改的品名已经存在，请核实"));
-        return;
-    }
-    if (!SaveCurrentTab())
-        return;
-    RefreshNames();
-    if (m_ctx.prompt().ask(kSaved, kAppTitle))
-        addNameKey();
-}
-
-bool MaterialMasterWindow::saveName()
-{
-    MaterialName row;
-    row.number = wholeOf(m_txtPM[0]->text());
-    row.category = m_cmbPM[0]->currentText().trimmed();
-    row.subCategory = m_cmbPM[1]->currentText().trimmed();
-    SaveOutcome outcome = SaveOutcome::NothingToSave;
-    switch (m_op[Names]) {
-    case OpState::Adding: {
-        row.name = m_txtPM[1]->text().trimmed();
-        const NameSaved saved = addMaterialName(m_ctx.db(), row);
-        if (saved.outcome == SaveOutcome::Saved)
-            m_txtPM[0]->setText(QString::number(saved.number));
-        outcome = saved.outcome;
-        break;
-    }
-    case OpState::Editing:
-        row.name = m_txtPM[1]->text(); // as typed
-        outcome = modifyMaterialName(m_ctx.db(), row);
-        break;
-    case OpState::Deleting:
-        outcome = deleteMaterialName(m_ctx.db(), row.number);
-        break;
-    case OpState::Idle:
-        break;
-    }
-    if (outcome == SaveOutcome::NotFound)
-        m_ctx.prompt().message(kGone);
-    return outcome == SaveOutcome::Saved;
-}
-
-// ---- Stock ----
-
-void MaterialMasterWindow::LoadCategoryTree()
-{
-    m_tree->clear();
-    auto* root = new QTreeWidgetItem(m_tree, {m_cmb->currentText()});
-    root->setData(0, Qt::UserRole, kRootKey);
-    for (const CategoryNode& node : categoryTree(m_ctx.db(), m_cmb->currentText())) {
-        auto* category = new QTreeWidgetItem(root, {node.category});
-        category->setData(0, Qt::UserRole, categoryKey(node.category));
-        for (const QString& sub : node.subCategories) {
-            auto* second = new QTreeWidgetItem(category, {sub});
-            second->setData(0, Qt::UserRole, categoryKey(node.category, sub));
-        }
-    }
-    root->setExpanded(true);
-}
-
-void MaterialMasterWindow::nodeClicked(QTreeWidgetItem* node)
-{
-    m_tabs->setCurrentIndex(Stock);
-    clearStockFields();
-    const QString key = node->data(0, Qt::UserRole).toString();
-    if (key.size() < 4)
-        return;
-    const QStringList parts = (key.mid(3) + QLatin1Char(',')).split(QLatin1Char(','));
-    const StockList list = listStockItems(m_ctx.db(), m_cmb->currentText(), parts.value(0), parts.value(1));
-    m_msfSL->clearRows();
-    QList<QStringList> rows;
-    rows.reserve(list.rows.size());
-    for (const StockListRow& row : list.rows)
-        rows << row.cells;
-    m_msfSL->appendRows(rows);
-}
-
-void MaterialMasterWindow::chooseStockRow(int row)
-{
-    if (row < 1)
-        return;
-    const std::array<QLineEdit*, 10> texts{m_txtSL[0], nullptr, nullptr, nullptr, m_txtSL[1],
-                                           m_txtSL[2], nullptr, nullptr, m_txtSL[4], m_txtSL[3]};
-    const std::array<QComboBox*, 10> boxes{nullptr, m_cmbSL[0], m_cmbSL[3], m_cmbSL[1], nullptr,
-                                           nullptr, m_cmbSL[4], m_cmbSL[2], nullptr, nullptr};
-    for (int col = 0; col < 10; ++col) {
-        const QString cell = m_msfSL->text(row, col).trimmed();
-        if (texts[col])
-            texts[col]->setText(cell); // 金额 last: the stored amount stays
-        else
-            boxes[col]->setEditText(cell);
-    }
-    setKeys(m_keysSL, {1, 2, 3, 4, 5, 6}, {});
-    m_txtSL[0]->setEnabled(false);
-    m_rowKfNo = 0;
-    if (!m_cmbSL[2]->currentText().trimmed().isEmpty()) {
-        const auto no = warehouseOfBox();
-        m_rowKfNo = no.value_or(0);
-    }
-    m_op[Stock] = OpState::Editing;
-}
-
-std::optional<int> MaterialMasterWindow::warehouseOfBox()
-{
-    const QString name = m_cmbSL[2]->currentText().trimmed();
-    if (name.isEmpty())
-        return 0;
-    const auto no = GetNoByName(m_ctx.db(), m_ctx.prompt(), NoByName::Warehouse, name);
-    if (!no || no->isEmpty()) {
-        m_ctx.prompt().message(kNotRegistered);
-        return std::nullopt;
-    }
-    return wholeOf(*no);
-}
-
-void MaterialMasterWindow::addStockKey()
-{
-    m_op[Stock] = OpState::Adding;
-    for (QLineEdit* e : {m_txtSL[1], m_txtSL[2], m_txtSL[3], m_txtSL[4]})
-        e->clear();
-    m_cmbSL[4]->setEditText(QString());
-    m_txtSL[0]->setEnabled(true);
-    m_proposedStockNo = highestNoPlusOne(m_ctx.db(), QStringLiteral("材料规格表"));
-    m_txtSL[0]->setText(QString::number(*m_proposedStockNo));
-    setKeys(m_keysSL, {4, 5, 6}, {1, 2, 3});
-    m_txtSL[0]->setFocus();
-}
-
-void MaterialMasterWindow::deleteStockKey()
-{
-    m_op[Stock] = OpState::Deleting;
-    if (!saveStock())
-        return;
-    if (const int row = m_msfSL->currentRow(); row >= 1)
-        m_msfSL->removeRow(row);
-}
-
-void MaterialMasterWindow::saveStockKey()
-{
-    if (m_txtSL[2]->text().isEmpty())
-        m_txtSL[2]->setText(QStringLiteral("0"));
-    if (!ValidateCurrentTab() || !SaveCurrentTab())
-        return;
-    if (m_ctx.prompt().ask(kSaved, kAppTitle)) {
-        addStockKey();
-        return;
-    }
-    for (QLineEdit* e : {m_txtSL[1], m_txtSL[2], m_txtSL[4], m_txtSL[3], m_txtSL[0]})
-        e->clear();
-    m_cmbSL[4]->setEditText(QString());
-    m_cmbSL[2]->setEditText(QString());
-    setKeys(m_keysSL, {1, 4, 5, 6}, {2, 3});
-}
-
-bool MaterialMasterWindow::saveStock()
-{
-    const OpState op = m_op[Stock];
-    if (op == OpState::Idle)
-        return false;
-    if (!warehouseOfBox())
-        return false;
-    const auto number = wholeNumber(leadingNumber(m_txtSL[0]->text()));
-    if (!number)
-        return refuse(m_txtSL[0], QStringLiteral("编号超出范围！"));
-    StockWrite w;
-    w.op = op;
-    w.rowWarehouseNo = m_rowKfNo;
-    if (op == OpState::Adding)
-        w.proposedNo = m_proposedStockNo;
-    StockItem& it = w.item;
-    it.number = *number;
-    it.category = m_cmbSL[0]->currentText().trimmed();
-    it.subCategory = m_cmbSL[3]->currentText().trimmed();
-    it.name = m_cmbSL[1]->currentText().trimmed();
-    it.spec = m_txtSL[1]->text().trimmed();
-    it.unit = m_cmbSL[4]->currentText().trimmed();
-    it.quantity = leadingNumber(m_txtSL[2]->text());
-    it.averagePrice = leadingNumber(m_txtSL[4]->text());
-    it.amount = leadingNumber(m_txtSL[3]->text());
-    it.warehouse = m_cmbSL[2]->currentText().trimmed();
-
-    const StockSaved saved = saveStockItem(m_ctx.db(), w);
-    switch (saved.status) {
-    case StockSaveStatus::Saved:
-        if (op == OpState::Adding && saved.number != *number)
-            m_txtSL[0]->setText(QString::number(saved.number));
-        return true;
-    case StockSaveStatus::DuplicateOnAdd:
-        m_ctx.prompt().message(QStringLiteral("您添加材料信息在本材料库房中已经存在，请核实"));
-        break;
-    case StockSaveStatus::DuplicateOnModify:
-        m_ctx.prompt().message(QStringLiteral("您修改的材料信息在本材料库房中已经存在，请核实"));
-        break;
-    case StockSaveStatus::UnknownWarehouse:
-        m_ctx.prompt().message(kNotRegistered);
-        break;
-    case StockSaveStatus::NotFound:
-        m_ctx.prompt().message(kGone);
-        break;
-    case StockSaveStatus::NothingToSave:
-    case StockSaveStatus::Failed:
-        break;
-    }
-    return false;
-}
-
-void MaterialMasterWindow::fillStockCombo(int index)
-{
-    Db& db = m_ctx.db();
-    const QString category = m_cmbSL[0]->currentText().trimmed();
-    switch (index) {
-    case 0:
-        FillCombo(db, m_cmbSL[0], QStringLiteral("select distinct 类别 from 材料信息"));
-        break;
-    case 3:
-        if (category.isEmpty()) {
-            m_ctx.prompt().message(kChooseCategory);
-            break;
-        }
-        FillCombo(db, m_cmbSL[3], QStringLiteral("select distinct 类别2 from 材料信息 where 类别 = ?"), {category});
-        break;
-    case 1: {
-        if (category.isEmpty()) {
-            m_ctx.prompt().message(kChooseCategory);
-            break;
-        }
-        QString sql = QStringLiteral("select 品名 from 材料信息 where 类别 = ?");
-        Args args{category};
-        if (const QString sub = m_cmbSL[3]->currentText().trimmed(); !sub.isEmpty()) {
-            sql += QStringLiteral(" and 类别2 = ?");
-            args << sub;
-        }
-        FillCombo(db, m_cmbSL[1], sql, args);
-        break;
-    }
-    case 2:
-        // The registered warehouses: the only names a save accepts.
-        FillCombo(db, m_cmbSL[2], QStringLiteral("select 名称 from 库房信息表 order by 编号"));
-        break;
-    default:
-        break; // the unit is typed
-    }
-}
-
-void MaterialMasterWindow::updateAmount()
-{
-    m_txtSL[3]->setText(plainNumber(leadingNumber(m_txtSL[2]->text()) * leadingNumber(m_txtSL[4]->text())));
-}
-
-void MaterialMasterWindow::importKey()
-{
-    const QString file = ChooseImportFile(m_ctx, kImportExplanation, this);
-    if (file.isEmpty())
-        return;
-    const StockImportResult result = ImportStockWorkbook(m_ctx.db(), file);
-    m_ctx.prompt().message(result.ok ? QStringLiteral("数据导入成功！") : result.message, kAppTitle);
-}
-
-void MaterialMasterWindow::queryKey()
-{
-    if (m_hooks.queryStock)
-        m_hooks.queryStock(m_ctx, m_msfSL);
-    setKeys(m_keysSL, {4, 5, 6}, {1, 2, 3});
 }
 
 } // namespace yq
