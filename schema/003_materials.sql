@@ -41,9 +41,11 @@ CREATE INDEX ix_材料规格表_库房编号_类别 ON 材料规格表 (库房�
 -- The material catalogue the category, name, specification and unit lists offer: one row per
 -- material and specification held in stock, and one per catalogue name that no stock row
 -- carries yet (规格 and 单位 null).
+-- (DISTINCT then UNION ALL: the two parts never share a row, and the lists stay quick on
+-- a long stock list.)
 CREATE VIEW 材料信息 AS
-SELECT 类别, 类别2, 品名, 规格, 单位 FROM 材料规格表
-UNION
+SELECT DISTINCT 类别, 类别2, 品名, 规格, 单位 FROM 材料规格表
+UNION ALL
 SELECT n.类别, n.类别2, n.品名, NULL, NULL FROM 材料品名表 n
 WHERE NOT EXISTS (SELECT 1 FROM 材料规格表 s
                   WHERE s.品名 = n.品名 AND s.类别 = n.类别 AND coalesce(s.类别2, '') = coalesce(n.类别2, ''));
