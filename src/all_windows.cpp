@@ -2,6 +2,7 @@
 
 #include "admin/admin_windows.h"
 #include "pickers/batch/batch_open.h"
+#include "materials/master/master_windows.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -11,6 +12,7 @@ void registerAllWindows(WindowRegistry& registry)
     // Each business area adds its windows here, one call per area.
     registerAdminWindows(registry);
     batch::registerBatchPickerWindows(registry);
+    registerMaterialMasterWindows(registry);
 }
 
 } // namespace yq
