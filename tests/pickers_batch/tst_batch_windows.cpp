@@ -1,6 +1,7 @@
 // The two batch picker windows as openers use them: through the window
 // registry, with adapters over the opener's own controls.
 #include "batch_fixture.h"
+#include "all_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "support/app_fixture.h"
 #include "ui/list_grid.h"
@@ -226,7 +227,28 @@ private slots:
         QCOMPARE(openMaterialPicker(f.ctx, req), 6);
         QCOMPARE(f.modal.shownNames, (QStringList{"批量选取", "批量选取", "原材料参数设置"}));
         QCOMPARE(seen.values.value("tab").toInt(), 2);
-        QCOMPARE(seen.values.value("hideButtons").toStringList(), QStringList{"CmdLoad"});
+        QCOMPARE(seen.values.value("showNamePick"), QVariant(false));
+    }
+
+    // The master-data window's two pick buttons open the batch pickers.
+    void masterDataButtonsOpenThePickers()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f.t);
+        registerAllWindows(f.windows);
+        f.modal.steps << [](QDialog& d) {
+            auto* kf = d.findChild<QAbstractButton*>("cmdkf");
+            auto* load = d.findChild<QAbstractButton*>("CmdLoad");
+            if (!kf || !load || !kf->isVisibleTo(&d) || !load->isVisibleTo(&d))
+                return -2;
+            kf->click();
+            load->click();
+            return int(QDialog::Accepted);
+        };
+        f.modal.steps << [](QDialog&) { return int(QDialog::Rejected); };
+        f.modal.steps << [](QDialog&) { return int(QDialog::Rejected); };
+        QCOMPARE(f.windows.openModal("原材料参数设置", f.ctx), int(QDialog::Accepted));
+        QCOMPARE(f.modal.shownNames, (QStringList{"原材料参数设置", "批量选取Person", "批量选取"}));
     }
 
     void pickersAbsentFromTheRegistry()

@@ -100,7 +100,7 @@ void MaterialPickerWindow::addMaterials()
     // The stock-item tab, without its button that would open this picker again.
     WindowArgs args;
     args.values.insert(QStringLiteral("tab"), 2);
-    args.values.insert(QStringLiteral("hideButtons"), QStringList{QStringLiteral("CmdLoad")});
+    args.values.insert(QStringLiteral("showNamePick"), false);
     m_ctx.windows().openModal(kMaterialSetup, m_ctx, args, this);
     m_picker.fill();
     fillList();
