@@ -94,7 +94,9 @@ MaterialMasterWindow::MaterialMasterWindow(AppContext& ctx, MaterialMasterHooks 
     FillCombo(m_ctx.db(), m_cmb, QStringLiteral("select 名称 from 库房信息表 where") + mine.sql, mine.args);
     ResetWindow();
     m_tabs->setCurrentIndex(tab >= Warehouses && tab <= Stock ? tab : Stock);
-    m_cmdLoad->setVisible(showNamePick && m_hooks.pickMaterialName);
+    // A picker of another area that is not there leaves its button out.
+    m_cmdLoad->setVisible(showNamePick && m_hooks.pickMaterialName &&
+                          ctx.windows().has(QStringLiteral("批量选取")));
 }
 
 QLineEdit* MaterialMasterWindow::field(const QString& name, QWidget* parent)
@@ -263,7 +265,7 @@ QWidget* MaterialMasterWindow::buildStockTab()
     m_cmdLoad = button(QStringLiteral("CmdLoad"), QStringLiteral("从材料品名中选取"));
     QToolButton* symbols = button(QStringLiteral("Command1"), QStringLiteral("特殊符号"));
     QToolButton* cmdkf = button(QStringLiteral("cmdkf"), QStringLiteral("选择库房"));
-    cmdkf->setVisible(bool(m_hooks.pickWarehouse));
+    cmdkf->setVisible(m_hooks.pickWarehouse && m_ctx.windows().has(QStringLiteral("批量选取Person")));
 
     auto* grid = new QGridLayout;
     const auto place = [&](int row, int col, const QString& label, QWidget* w, QWidget* extra = nullptr) {
