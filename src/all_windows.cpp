@@ -2,6 +2,8 @@
 
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
+#include "materials/master/master_windows.h"
+#include "pickers/batch/batch_open.h"
 #include "pickers/generic/generic_picker.h"
 #include "ui/window_registry.h"
 
@@ -13,6 +15,8 @@ void registerAllWindows(WindowRegistry& registry)
     registerAdminWindows(registry);
     registerSiteWindows(registry);
     pickers::registerPickerWindows(registry);
+    batch::registerBatchPickerWindows(registry);
+    registerMaterialMasterWindows(registry);
 }
 
 } // namespace yq
