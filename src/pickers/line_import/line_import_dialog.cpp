@@ -70,6 +70,12 @@ QToolButton* pickButton(QWidget* parent, const QString& name)
     return b;
 }
 
+void showWidgets(std::initializer_list<QWidget*> widgets, bool visible)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(visible);
+}
+
 // The site name the batch picker hands back: the 工地名称 of its first ticked row.
 QString firstPickedSite(const QDialog& picker)
 {
@@ -201,17 +207,15 @@ void LineImportDialog::applyPresets()
         m_cmb[0]->setCurrentText(site);
         m_labMh0->setVisible(true);
         m_cmb[2]->setEnabled(true);
+        // The fuzzy preset puts the keyword box in the name combo's place.
         m_cmb[3]->setVisible(preset == Preset::Budget);
-        m_txtMh->setVisible(preset == Preset::Fuzzy);
-        m_labMh4->setVisible(preset == Preset::Fuzzy);
+        showWidgets({m_txtMh, m_labMh4}, preset == Preset::Fuzzy);
         break;
     case Preset::Remainder:
         if (m_code->siteHoldsSupplier)
             m_label[1]->setText(QStringLiteral("供应商名称"));
         m_cmb[0]->setCurrentText(m_code->siteHoldsSupplier ? m_request.supplier.trimmed() : site);
-        for (QWidget* w : {static_cast<QWidget*>(m_txtMh), static_cast<QWidget*>(m_labMh0),
-                           static_cast<QWidget*>(m_labMh1), static_cast<QWidget*>(m_labMh4)})
-            w->setVisible(true);
+        showWidgets({m_txtMh, m_labMh0, m_labMh1, m_labMh4}, true);
         {
             const SqlClause numbers = numberListQuery(m_ctx.session(), m_code->numberList,
                                                       m_code->siteHoldsSupplier ? m_request.supplier : m_request.site);
@@ -224,26 +228,17 @@ void LineImportDialog::applyPresets()
         m_cmb[0]->setEnabled(site.isEmpty());
         m_cmdgd->setEnabled(site.isEmpty());
         m_frm->setVisible(true);
-        m_label[0]->setVisible(false);
-        m_cmb[2]->setVisible(false);
+        showWidgets({m_label[0], m_cmb[2]}, false);
         break;
     case Preset::Invoice:
-        for (QWidget* w : {static_cast<QWidget*>(m_cmb[0]), static_cast<QWidget*>(m_cmb[1]),
-                           static_cast<QWidget*>(m_cmb[2]), static_cast<QWidget*>(m_cmb[3]),
-                           static_cast<QWidget*>(m_label[0]), static_cast<QWidget*>(m_label[1]),
-                           static_cast<QWidget*>(m_cmdgd)})
-            w->setVisible(false);
+        showWidgets({m_cmb[0], m_cmb[1], m_cmb[2], m_cmb[3], m_label[0], m_label[1], m_cmdgd}, false);
         m_queryAction->setVisible(false);
         m_resetAction->setVisible(false);
         list();
         break;
     case Preset::ContractLine:
-        for (QWidget* w : {static_cast<QWidget*>(m_cmb[0]), static_cast<QWidget*>(m_cmb[1]),
-                           static_cast<QWidget*>(m_cmb[2]), static_cast<QWidget*>(m_cmb[3]),
-                           static_cast<QWidget*>(m_label[0]), static_cast<QWidget*>(m_label[1]),
-                           static_cast<QWidget*>(m_label[3]), static_cast<QWidget*>(m_labMh0),
-                           static_cast<QWidget*>(m_txtMh)})
-            w->setVisible(false);
+        showWidgets({m_cmb[0], m_cmb[1], m_cmb[2], m_cmb[3], m_label[0], m_label[1], m_label[3], m_labMh0, m_txtMh},
+                   false);
         m_cmb[1]->setCurrentText(m_request.contract.trimmed());
         list();
         break;
