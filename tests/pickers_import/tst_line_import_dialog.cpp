@@ -3,6 +3,7 @@
 // were listed from, the whole-document codes, the pickers it opens and the
 // messages it shows.
 #include "import_fixture.h"
+#include "pickers/batch/batch_open.h"
 #include "pickers/line_import/line_copy.h"
 #include "pickers/line_import/line_import.h"
 #include "pickers/line_import/line_import_dialog.h"
@@ -12,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -368,15 +371,17 @@ private slots:
         FakeSink sink(0, 0);
         LineImportRequest r = request(17);
         r.site.clear();
-        // The batch picker hands back the ticked sites; the first one is taken.
-        f.windows.add("批量选取Person", [](AppContext&, const WindowArgs& args, QWidget* parent) {
-            auto* picker = new QDialog(parent);
-            picker->setProperty("mode", args.values.value("BatchMode"));
-            picker->setProperty("pickedRows", QVariantList{QVariantMap{{"工地名称", kSite2}},
-                                                           QVariantMap{{"工地名称", kSite1}}});
-            return picker;
-        });
-        f.modal.steps << [](QDialog& d) { return d.property("mode").toInt() == 121 ? int(QDialog::Accepted) : -2; };
+        // The batch picker lists the user's sites; the one ticked comes back.
+        batch::registerBatchPickerWindows(f.windows);
+        f.db().exec("insert into 工地名称(工地编号,工地名称) values (1,?),(2,?)", {kSite1, kSite2});
+        f.modal.steps << [](QDialog& d) {
+            QAbstractItemModel* list = d.findChild<QTreeView*>("List")->model();
+            for (int row = 0; row < list->rowCount(); ++row)
+                if (list->index(row, 2).data().toString() == kSite2 || list->index(row, 1).data().toString() == kSite2)
+                    list->setData(list->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+            d.findChild<QPushButton*>("Cmd(0)")->click();
+            return d.result();
+        };
         LineImportDialog d(f.ctx, r, &sink);
         QVERIFY(d.findChild<QToolButton*>("cmdgd")->isEnabled());
         d.pickSite();

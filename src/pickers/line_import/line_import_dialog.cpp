@@ -1,6 +1,8 @@
 #include "pickers/line_import/line_import_dialog.h"
 
 #include "db/db.h"
+#include "pickers/batch/batch_open.h"
+#include "pickers/batch/batch_targets.h"
 #include "pickers/line_import/line_copy.h"
 #include "pickers/line_import/line_sources.h"
 #include "seams/clock.h"
@@ -74,13 +76,6 @@ void showWidgets(std::initializer_list<QWidget*> widgets, bool visible)
 {
     for (QWidget* w : widgets)
         w->setVisible(visible);
-}
-
-// The site name the batch picker hands back: the 工地名称 of its first ticked row.
-QString firstPickedSite(const QDialog& picker)
-{
-    const QVariantList rows = picker.property("pickedRows").toList();
-    return rows.isEmpty() ? QString() : rows.first().toMap().value(QStringLiteral("工地名称")).toString();
 }
 
 } // namespace
@@ -382,15 +377,12 @@ void LineImportDialog::pickNumber()
 
 void LineImportDialog::pickSite()
 {
-    // The batch picker in mode 121 lists the sites of the session's scope.
-    WindowArgs args;
-    args.values = {{QStringLiteral("BatchMode"), 121}};
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("批量选取Person"), m_ctx, args, this));
-    if (!picker || m_ctx.modalRunner().run(*picker) != QDialog::Accepted)
-        return;
-    const QString site = firstPickedSite(*picker);
-    if (!site.isEmpty())
-        m_cmb[0]->setCurrentText(site);
+    // The batch picker in mode 121 lists the sites of the session's scope and
+    // writes the first one ticked into the site box.
+    batch::ComboTarget site(m_cmb[0]);
+    batch::PersonPickRequest request{121};
+    request.targets.text = &site;
+    batch::openPersonPicker(m_ctx, request, this);
 }
 
 } // namespace yq::pickers
