@@ -1,8 +1,9 @@
 #include "all_windows.h"
 
 #include "admin/admin_windows.h"
-#include "pickers/batch/batch_open.h"
 #include "materials/master/master_windows.h"
+#include "pickers/batch/batch_open.h"
+#include "pickers/line_import/line_import_windows.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -13,6 +14,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerAdminWindows(registry);
     batch::registerBatchPickerWindows(registry);
     registerMaterialMasterWindows(registry);
+    pickers::registerLineImportWindows(registry);
 }
 
 } // namespace yq
