@@ -5,6 +5,9 @@
 #include "materials/master/master_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/generic/generic_picker.h"
+#include "materials/master/master_windows.h"
+#include "pickers/batch/batch_open.h"
+#include "pickers/line_import/line_import_windows.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -17,6 +20,7 @@ void registerAllWindows(WindowRegistry& registry)
     pickers::registerPickerWindows(registry);
     batch::registerBatchPickerWindows(registry);
     registerMaterialMasterWindows(registry);
+    pickers::registerLineImportWindows(registry);
 }
 
 } // namespace yq
