@@ -5,8 +5,6 @@
 #include "materials/master/master_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/generic/generic_picker.h"
-#include "materials/master/master_windows.h"
-#include "pickers/batch/batch_open.h"
 #include "pickers/line_import/line_import_windows.h"
 #include "ui/window_registry.h"
 
