@@ -9,6 +9,7 @@
 #include "db/db.h"
 #include "db/dialect.h"
 #include "main_test_support.h"
+#include "pickers/generic/generic_picker.h"
 #include "ui/list_grid.h"
 
 #include <QAction>
@@ -35,6 +36,13 @@ private:
     std::unique_ptr<ClassicWindow> makeWindow(int displayDp = 0)
     {
         return std::make_unique<ClassicWindow>(f->ctx, s->services, displayDp);
+    }
+    // The price list of the supplier master data, until that area's schema has it.
+    void createPriceList()
+    {
+        QVERIFY(f->db().execSql("create table if not exists 材料价格表 (供应商名称 text, 类别 text, 类别2 text, 品牌 text,"
+                                " 品名 text, 规格 text, 单位 text, 单位平均价格 real, 备注 text, 厂家 text, 省份 text,"
+                                " 城市 text)"));
     }
     bool itemShown(QWidget& w, const QString& name)
     {
@@ -255,9 +263,7 @@ private slots:
         QFETCH(bool, built);
         QFETCH(int, found);
         Db& db = f->db();
-        QVERIFY(db.execSql("create table if not exists 材料价格表 (供应商名称 text, 类别 text, 类别2 text, 品牌 text,"
-                           " 品名 text, 规格 text, 单位 text, 单位平均价格 real, 备注 text, 厂家 text, 省份 text,"
-                           " 城市 text)"));
+        createPriceList();
         QVERIFY(db.exec("insert into 材料价格表 values ('甲公司', '大材', '钢材', 'A', '螺纹钢', 'Φ12', '吨', 4100.5,"
                         " null, null, null, null), ('乙公司', '大材', '钢材', 'B', '钢管', 'Φ48', '根', 30, '无',"
                         " null, null, null), ('乙公司', '零星材料', '漆', 'C', 'O''Neil', '1L', '桶', 88, null, null,"
@@ -283,9 +289,7 @@ private slots:
     void priceLookupInTheWindow()
     {
         auto w = makeWindow();
-        QVERIFY(f->db().execSql("create table if not exists 材料价格表 (供应商名称 text, 类别 text, 类别2 text, 品牌 text,"
-                                " 品名 text, 规格 text, 单位 text, 单位平均价格 real, 备注 text, 厂家 text, 省份 text,"
-                                " 城市 text)"));
+        createPriceList();
         QCOMPARE(f->db().exec("insert into 材料价格表 (供应商名称, 品名) values ('甲', '钢管')"), 1);
         w->clickQueryNode("原材料价格查询");
         QCOMPARE(w->queryType(), QStringLiteral("原材料价格查询"));
@@ -322,6 +326,28 @@ private slots:
         QVERIFY(!w->findChild<QWidget*>("FrmFind")->isVisibleTo(w.get()));
     }
 
+    void supplierComesFromTheGenericPicker()
+    {
+        pickers::registerPickerWindows(f->windows);
+        auto w = makeWindow();
+        createPriceList();
+        QCOMPARE(f->db().exec("insert into 材料价格表 (供应商名称, 品名) values ('甲公司', '钢管'), ('甲公司', '水泥')"), 2);
+        QString caption;
+        f->modal.steps << [&](QDialog& d) {
+            caption = d.windowTitle();
+            d.findChild<ListGrid*>()->setCurrentRow(1);
+            static_cast<pickers::GenericPicker&>(d).choose();
+            return 1;
+        };
+        w->pickSupplier();
+        QCOMPARE(caption, QStringLiteral("供应商选取"));
+        QCOMPARE(w->findChild<QComboBox*>("CmbJg(0)")->currentText(), QStringLiteral("甲公司"));
+        // Closed without a choice, the box is emptied.
+        f->modal.steps << [](QDialog&) { return 0; };
+        w->pickSupplier();
+        QCOMPARE(w->findChild<QComboBox*>("CmbJg(0)")->currentText(), QString());
+    }
+
     void conditionListsByQueryType_data()
     {
         QTest::addColumn<QString>("type");
@@ -345,8 +371,8 @@ private slots:
                         " ('2', '租赁商', '0010')")
                 == 2);
         QVERIFY(db.exec("insert into 工地名称 (工地编号, 工地名称) values (1, '一号工地'), (2, '二号工地')") == 2);
-        QVERIFY(db.execSql("create table if not exists 材料信息 (类别 text, 类别2 text, 品名 text, 规格 text)"));
-        QVERIFY(db.exec("insert into 材料信息 values ('大材', '水泥', '水泥', 'P32.5'), ('租赁材料', '钢管', '钢管', 'Φ48')")
+        QVERIFY(db.exec("insert into 材料品名表 (编号, 类别, 类别2, 品名) values (1, '大材', '水泥', '水泥'),"
+                        " (2, '租赁材料', '钢管', '钢管')")
                 == 2);
         f->signIn(kSuperUserId, {"一号工地"});
         const auto list = conditionList(type, combo, f->ctx.session());

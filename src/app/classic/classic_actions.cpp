@@ -8,11 +8,11 @@
 #include "app/main_windows/main_services.h"
 #include "app/main_windows/web_links.h"
 #include "db/db.h"
-#include "seams/modal_runner.h"
+#include "pickers/generic/generic_picker.h"
+#include "seams/file_chooser.h"
 #include "seams/prompt.h"
 #include "seams/shell.h"
 #include "session/app_context.h"
-#include "seams/file_chooser.h"
 #include "ui/grid_export.h"
 #include "ui/list_fill.h"
 #include "ui/list_grid.h"
@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -30,6 +29,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QStyle>
 
 #include <memory>
@@ -268,18 +268,9 @@ void ClassicWindow::focusPriceBox(int index)
 
 void ClassicWindow::pickSupplier()
 {
-    // The generic picker in its mode 30 lists the suppliers of the price
-    // list and leaves the choice in its property "PickR1".
-    WindowArgs args;
-    args.caption = QStringLiteral("供应商选取");
-    args.values.insert(QStringLiteral("PickMode"), 30);
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("银行帐号查询"), m_ctx, args, this));
-    if (!picker)
-        return;
-    if (QWidget* add = picker->findChild<QWidget*>(QStringLiteral("CmdAdd")))
-        add->setVisible(true);
-    m_ctx.modalRunner().run(*picker);
-    m_combos.value(QStringLiteral("CmbJg(0)"))->setEditText(picker->property("PickR1").toString());
+    // The generic picker's mode 30 lists the suppliers of the price list.
+    const auto chosen = pickers::pickOne(m_ctx, {30, QStringLiteral("供应商选取")}, this);
+    m_combos.value(QStringLiteral("CmbJg(0)"))->setEditText(chosen ? chosen->r1 : QString());
 }
 
 void ClassicWindow::runPriceLookup()
