@@ -391,7 +391,7 @@ QWidget* LauncherWindow::buildPanel(int index)
         b->setProperty("panelButton", true);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIconSize(QSize(30, 30));
-        b->setFixedSize(228, 54);
+        b->setFixedSize(250, 54);
         b->setCursor(Qt::PointingHandCursor);
         b->hide();
         connect(b, &QToolButton::clicked, this, [this, index, k] { clickPanelButton(index, k); });
@@ -484,13 +484,13 @@ void LauncherWindow::relayoutPanel(int index)
             if (!b->isHidden())
                 pages[std::min(shown++ / 70, 2)] << b;
         for (int page = 0; page < 3; ++page)
-            placeInGrid(m_panelGrids[13 + page], pages[page], 5);
+            placeInGrid(m_panelGrids[13 + page], pages[page], 4);
         return;
     }
     QList<QWidget*> list;
     for (QToolButton* b : buttons)
         list << b;
-    placeInGrid(m_panelGrids[index], list, 5);
+    placeInGrid(m_panelGrids[index], list, 4);
 }
 
 void LauncherWindow::relayoutDesk()
