@@ -2,6 +2,7 @@
 
 #include "admin/admin_windows.h"
 #include "pickers/batch/batch_open.h"
+#include "pickers/material/stock_picker_open.h"
 #include "materials/master/master_windows.h"
 #include "ui/window_registry.h"
 
@@ -13,6 +14,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerAdminWindows(registry);
     batch::registerBatchPickerWindows(registry);
     registerMaterialMasterWindows(registry);
+    matpick::registerStockPickerWindows(registry);
 }
 
 } // namespace yq
