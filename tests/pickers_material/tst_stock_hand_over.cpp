@@ -164,6 +164,38 @@ private slots:
         }
     }
 
+    // The warehouse box changed after the list was loaded: the lending
+    // fields and the receipt's 入库库房 name the warehouse the item was
+    // listed from, not the box.
+    void warehouseOfTheListedItem_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("lending") << 10;
+        QTest::newRow("receipt") << 2;
+    }
+    void warehouseOfTheListedItem()
+    {
+        QFETCH(int, mode);
+        test::TestDb t;
+        YQ_REQUIRE_DB(t);
+        QVERIFY(test::seedStock(t.db()));
+        const Session session = test::pickerSession();
+        test::StandInOpener opener(mode);
+        ClSelect p(t.db(), session, opener.request(mode));
+        p.load();
+        p.chooseWarehouse("一号库");
+        QVERIFY(p.nodeClick(1));
+        p.chooseWarehouse("二号库");
+        p.rows().setTicked(test::rowOf(p.rows(), "10"), true);
+        QVERIFY(p.ok().completed);
+        if (mode == 10) {
+            QCOMPARE(opener.fields.text("Cmb(0)"), QString("螺纹钢"));
+            QCOMPARE(opener.fields.text("Cmb(7)"), QString("一号库"));
+        } else {
+            QCOMPARE(opener.grid->grid.text(1, 9), QString("一号库"));
+        }
+    }
+
     // Where a ticked row lands: the first line whose test cell is empty ("").
     void blankLine_data()
     {

@@ -64,7 +64,7 @@ HandOverRule fields(QList<CellWrite> writes)
 // Writes several modes share.
 // 类别, 类别2, 品名, 规格, 单位 into columns 1 to 5 of a plan, receipt, budget or contract line.
 const QList<CellWrite> kMaterialCols = {cell(1, 8), cell(2, 1), cell(3, 2), cell(4, 3), cell(5, 4)};
-// Issue and return lines: warehouse, both categories, name, spec, unit, stock as quantity, price.
+// Issue and return lines: warehouse, both categories, 品名, 规格, 单位, the stock as 数量, the price.
 const QList<CellWrite> kIssueLine = {cell(1, 7), cell(2, 8), cell(3, 1), cell(4, 2),
                                      cell(5, 3), cell(6, 4), cell(7, 6), cell(8, 5)};
 const QList<CellWrite> kRentalLine = {cell(0, 1), cell(1, 2), cell(2, 3), cell(3, 4), onReturn(5, 6), cell(7, 7)};
