@@ -320,7 +320,8 @@ private slots:
         QCOMPARE(prices.search("螺纹", "14", false).size(), 1);
         QCOMPARE(prices.search("", "Φ1", false).size(), 2);
         QCOMPARE(prices.search("_", "", true).size(), 1);
-        QCOMPARE(prices.all().value(0), (QStringList{"甲", "大材", "", "", "螺纹钢", "Φ12", "", "3500", ""}));
+        QCOMPARE(prices.search("", "Φ12", false), (GridRows{{"甲", "大材", "", "", "螺纹钢", "Φ12", "", "3500", ""}}));
+        QCOMPARE(prices.all().size(), 3);
     }
 };
 

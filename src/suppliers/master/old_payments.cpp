@@ -96,6 +96,66 @@ bool OldSupplierPayments::markSettlementShort(const QString& settlement, bool re
            m_db.exec(QStringLiteral("update 供应商帐目明细 set 付款状态 = 0 where 结算编号 = ?"), {settlement}) >= 0;
 }
 
+QVariantList OldSupplierPayments::flowValues(const PaymentForm& f, double amount)
+{
+    return {dateText(f.date), summary(f), amount, f.method.trimmed(), f.account.trimmed(), f.site.trimmed()};
+}
+
+bool OldSupplierPayments::insertPayment(const PaymentForm& f, double amount, SettlementPick pick)
+{
+    const bool settling = f.payKind.trimmed() == kSettlementPayment;
+    const QString settlement = f.settlement.trimmed();
+    const QVariantList values = {f.number, dateText(f.date), f.supplierKind.trimmed(), f.supplier.trimmed(),
+                                 f.method.trimmed(), amount, f.amountWords.trimmed(), f.bank.trimmed(),
+                                 f.account.trimmed(), f.voucher.trimmed(), f.remark.trimmed(), f.payKind.trimmed(),
+                                 f.site.trimmed()};
+    const QString columns = QStringLiteral("insert into 供应商帐目明细 (工资编号, 日期, 供应商类别, 姓名, 类别, 支取金额, 大写, 银行, "
+                                           "银行帐号, 票据号码, 备注, 付款类别, 工地名称");
+    // A settlement payment carries its settlement and never counts as an open payment.
+    const int inserted =
+        settling ? m_db.exec(columns + QStringLiteral(", 结算编号, 结算标志) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,1)"),
+                             values + QVariantList{settlement})
+                 : m_db.exec(columns + QStringLiteral(") values (?,?,?,?,?,?,?,?,?,?,?,?,?)"), values);
+    if (inserted != 1)
+        return false;
+    if (settling && atLeast(amount + pick.paid, pick.amount)) {
+        if (m_db.exec(QStringLiteral("update 供应商结算表 set 付款标志 = '已付' where 编号 = ?"), {settlement}) < 0 ||
+            m_db.exec(QStringLiteral("update 供应商帐目明细 set 付款状态 = 1 where 结算编号 = ?"), {settlement}) < 0)
+            return false;
+    }
+    return copyToPrintTable(f, amount) &&
+           m_db.exec(QStringLiteral("insert into 资金流水表 (日期, 摘要, 贷方金额, 交易方式, 银行帐号, 工地名称, 单据编号, 借方金额) "
+                                    "values (?,?,?,?,?,?,?,0)"),
+                     flowValues(f, amount) + QVariantList{f.number}) == 1;
+}
+
+bool OldSupplierPayments::updatePayment(const PaymentForm& f, double amount)
+{
+    const bool settling = f.payKind.trimmed() == kSettlementPayment;
+    if (m_db.exec(QStringLiteral("update 供应商帐目明细 set 日期 = ?, 供应商类别 = ?, 姓名 = ?, 类别 = ?, 支取金额 = ?, 大写 = ?, "
+                                 "银行 = ?, 银行帐号 = ?, 票据号码 = ?, 备注 = ?, 工地名称 = ? where 工资编号 = ?"),
+                  {dateText(f.date), f.supplierKind.trimmed(), f.supplier.trimmed(), f.method.trimmed(), amount,
+                   f.amountWords.trimmed(), f.bank.trimmed(), f.account.trimmed(), f.voucher.trimmed(),
+                   f.remark.trimmed(), f.site.trimmed(), f.number}) != 1)
+        return false;
+    // A lowered amount may leave the settlement short; a raised one does not mark it paid here.
+    if (settling && !markSettlementShort(f.settlement.trimmed(), true))
+        return false;
+    // A funds-flow row removed elsewhere is not made again.
+    return copyToPrintTable(f, amount) &&
+           m_db.exec(QStringLiteral("update 资金流水表 set 日期 = ?, 摘要 = ?, 贷方金额 = ?, 交易方式 = ?, 银行帐号 = ?, 工地名称 = ? "
+                                    "where 单据编号 = ?"),
+                     flowValues(f, amount) + QVariantList{f.number}) >= 0;
+}
+
+bool OldSupplierPayments::removePayment(const PaymentForm& f)
+{
+    const bool settling = f.payKind.trimmed() == kSettlementPayment;
+    return m_db.exec(QStringLiteral("delete from 供应商帐目明细 where 工资编号 = ?"), {f.number}) == 1 &&
+           (!settling || markSettlementShort(f.settlement.trimmed(), false)) &&
+           m_db.exec(QStringLiteral("delete from 资金流水表 where 单据编号 = ?"), {f.number}) >= 0;
+}
+
 SaveResult OldSupplierPayments::save(EditState state, PaymentForm& form, const QDate& today, SettlementPick pick)
 {
     if (state != EditState::Adding && state != EditState::Modifying && state != EditState::Deleting)
@@ -104,92 +164,32 @@ SaveResult OldSupplierPayments::save(EditState state, PaymentForm& form, const Q
     // The voucher is printed from the work table; it is made afresh outside the transaction.
     MakeTempTable(m_db, m_session, kLedger);
     const double amount = numberOf(form.amount);
-    const QVariantList flowValues = {dateText(form.date), summary(form), amount, form.method.trimmed(),
-                                     form.account.trimmed(), form.site.trimmed()};
-
     Transaction tx(m_db);
     if (!tx.ok())
         return SaveResult::failed();
 
+    PaymentForm saved = form;
     if (state == EditState::Adding) {
         // Another copy may have saved a payment since the add key showed its number.
-        const QString number = takeDocNo(m_db, today, kNumbers);
-        if (number.isEmpty())
+        saved.number = takeDocNo(m_db, today, kNumbers);
+        if (saved.number.isEmpty())
             return SaveResult::failed(kNoNumberLeft);
-        const bool settling = form.payKind.trimmed() == kSettlementPayment;
-        PaymentForm saved = form;
-        saved.number = number;
-        const QString settlement = form.settlement.trimmed();
-        const QVariantList values = {number, dateText(form.date), form.supplierKind.trimmed(), form.supplier.trimmed(),
-                                     form.method.trimmed(), amount, form.amountWords.trimmed(), form.bank.trimmed(),
-                                     form.account.trimmed(), form.voucher.trimmed(), form.remark.trimmed(),
-                                     form.payKind.trimmed(), form.site.trimmed()};
-        const QString columns = QStringLiteral("工资编号, 日期, 供应商类别, 姓名, 类别, 支取金额, 大写, 银行, 银行帐号, 票据号码, 备注, "
-                                               "付款类别, 工地名称");
-        // A settlement payment carries its settlement and never counts as an open payment.
-        const int inserted =
-            settling ? m_db.exec(QStringLiteral("insert into 供应商帐目明细 (") + columns +
-                                     QStringLiteral(", 结算编号, 结算标志) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,1)"),
-                                 values + QVariantList{settlement})
-                     : m_db.exec(QStringLiteral("insert into 供应商帐目明细 (") + columns +
-                                     QStringLiteral(") values (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                                 values);
-        if (inserted != 1)
+        if (!insertPayment(saved, amount, pick) || !tx.commit())
             return SaveResult::failed();
-        if (settling && atLeast(amount + pick.paid, pick.amount)) {
-            if (m_db.exec(QStringLiteral("update 供应商结算表 set 付款标志 = '已付' where 编号 = ?"), {settlement}) < 0 ||
-                m_db.exec(QStringLiteral("update 供应商帐目明细 set 付款状态 = 1 where 结算编号 = ?"), {settlement}) < 0)
-                return SaveResult::failed();
-        }
-        if (!copyToPrintTable(saved, amount))
-            return SaveResult::failed();
-        if (m_db.exec(QStringLiteral("insert into 资金流水表 (日期, 摘要, 贷方金额, 交易方式, 银行帐号, 工地名称, 单据编号, 借方金额) "
-                                     "values (?,?,?,?,?,?,?,0)"),
-                      flowValues + QVariantList{number}) != 1)
-            return SaveResult::failed();
-        if (!tx.commit())
-            return SaveResult::failed();
-        form.number = number;
+        form.number = saved.number;
         return SaveResult::done();
     }
 
-    const QString number = form.number.trimmed();
+    saved.number = form.number.trimmed();
     // The kind and settlement as stored decide what the change does to the settlement.
-    const Rows stored = m_db.rows(QStringLiteral("select 付款类别, 结算编号 from 供应商帐目明细 where 工资编号 = ?"), {number});
+    const Rows stored =
+        m_db.rows(QStringLiteral("select 付款类别, 结算编号 from 供应商帐目明细 where 工资编号 = ?"), {saved.number});
     if (!stored.ok || stored.empty())
         return SaveResult::failed();
-    PaymentForm saved = form;
     saved.payKind = stored[0].value(0).toString();
     saved.settlement = stored[0].value(1).toString();
-    const bool settling = saved.payKind.trimmed() == kSettlementPayment;
-
-    if (state == EditState::Modifying) {
-        if (m_db.exec(QStringLiteral("update 供应商帐目明细 set 日期 = ?, 供应商类别 = ?, 姓名 = ?, 类别 = ?, 支取金额 = ?, 大写 = ?, "
-                                     "银行 = ?, 银行帐号 = ?, 票据号码 = ?, 备注 = ?, 工地名称 = ? where 工资编号 = ?"),
-                      {dateText(form.date), form.supplierKind.trimmed(), form.supplier.trimmed(), form.method.trimmed(),
-                       amount, form.amountWords.trimmed(), form.bank.trimmed(), form.account.trimmed(),
-                       form.voucher.trimmed(), form.remark.trimmed(), form.site.trimmed(), number}) != 1)
-            return SaveResult::failed();
-        // A lowered amount may leave the settlement short; a raised one does not mark it paid here.
-        if (settling && !markSettlementShort(saved.settlement.trimmed(), true))
-            return SaveResult::failed();
-        if (!copyToPrintTable(saved, amount))
-            return SaveResult::failed();
-        // A funds-flow row removed elsewhere is not made again.
-        if (m_db.exec(QStringLiteral("update 资金流水表 set 日期 = ?, 摘要 = ?, 贷方金额 = ?, 交易方式 = ?, 银行帐号 = ?, 工地名称 = ? "
-                                     "where 单据编号 = ?"),
-                      QVariantList{dateText(form.date), summary(saved), amount, form.method.trimmed(),
-                                   form.account.trimmed(), form.site.trimmed(), number}) < 0)
-            return SaveResult::failed();
-    } else {
-        if (m_db.exec(QStringLiteral("delete from 供应商帐目明细 where 工资编号 = ?"), {number}) != 1)
-            return SaveResult::failed();
-        if (settling && !markSettlementShort(saved.settlement.trimmed(), false))
-            return SaveResult::failed();
-        if (m_db.exec(QStringLiteral("delete from 资金流水表 where 单据编号 = ?"), {number}) < 0)
-            return SaveResult::failed();
-    }
-    return tx.commit() ? SaveResult::done() : SaveResult::failed();
+    const bool written = state == EditState::Modifying ? updatePayment(saved, amount) : removePayment(saved);
+    return written && tx.commit() ? SaveResult::done() : SaveResult::failed();
 }
 
 GridRows OldSupplierPayments::list()

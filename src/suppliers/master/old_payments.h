@@ -73,6 +73,11 @@ public:
         "^编号|^发生日期|^供应商|^类别|^支取金额|^大写|^银行|^银行帐号|^票据号码|^备注|^付款类别|^工地名称|^结算编号");
 
 private:
+    // The writes of one save, inside its transaction; false when one failed.
+    bool insertPayment(const PaymentForm& form, double amount, SettlementPick pick);
+    bool updatePayment(const PaymentForm& form, double amount);
+    bool removePayment(const PaymentForm& form);
+    static QVariantList flowValues(const PaymentForm& form, double amount);
     bool copyToPrintTable(const PaymentForm& form, double amount);
     bool markSettlementShort(const QString& settlement, bool resetPaymentState);
 
