@@ -7,6 +7,8 @@
 #include "report/report_runner.h"
 #include "supplier_test_helpers.h"
 #include "support/app_fixture.h"
+#include "db/database_setup.h"
+#include "suppliers/master/payment_page.h"
 #include "suppliers/master/price_page.h"
 #include "suppliers/master/supplier_page.h"
 #include "suppliers/master/supplier_window.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
@@ -396,6 +399,40 @@ private slots:
         QCOMPARE(f.prompt.texts().last(), QString("数据导入成功！"));
         QCOMPARE(win.grid("MSFJG").dataRows(), 3);
         QCOMPARE(f.modal.unexpected, 0);
+    }
+
+    // The payment tab's routines as the payment toolbar calls them.
+    void paymentTabRoutines()
+    {
+        AppFixture f;
+        YQ_REQUIRE_DB(f);
+        f.signIn(kSuperUserId, {"一号工地"});
+        Window win(f, 3);
+        PaymentPage& page = win.w.paymentPage();
+        QVERIFY(!page.paymentDate().isValid()); // the picker shows no date until one is chosen
+        QCOMPARE(child<QDateEdit>(win.w, "DTPFK")->text().trimmed(), QString());
+        QCOMPARE(win.grid("MSFFK").cols(), 14);
+        QVERIFY(!page.key(2)->isEnabled());
+        win.choose("CmbFK(1)", "钢厂");
+        win.choose("CmbFK(2)", "现金");
+        win.type("TxtFK(1)", "1200");
+        QVERIFY(!page.CheckTabInput());
+        QCOMPARE(f.prompt.texts().last(), QString("支取日期不能为空！"));
+        page.setPaymentDate(QDate(2023, 1, 4));
+        QCOMPARE(child<QDateEdit>(win.w, "DTPFK")->text(), QString("2023-01-04"));
+        win.choose("CmbFK(4)", "一号工地");
+        QVERIFY(page.CheckTabInput());
+        QCOMPARE(win.line("TxtFK(6)").text(), QString("无"));
+        page.setEditState(EditState::Adding);
+        QVERIFY(page.SaveTab());
+        QCOMPARE(win.line("TxtFK(0)").text(), QString("FK230105001"));
+        QCOMPARE(f.db().firstValue("select 日期 from 供应商帐目明细").toString(), QString("2023-01-04"));
+        page.LoadTabList();
+        QCOMPARE(page.editState(), EditState::Idle);
+        QCOMPARE(win.column("MSFFK", 0), QStringList{"FK230105001"});
+        QCOMPARE(win.grid("MSFFK").cols(), 13);
+        QVERIFY(!page.paymentDate().isValid());
+        QVERIFY(win.line("TxtFK(0)").text().isEmpty());
     }
 
     void pickersFillTheirBoxes()

@@ -2,15 +2,13 @@
 
 #include "seams/clock.h"
 #include "session/app_context.h"
+#include "suppliers/master/blank_date_edit.h"
 #include "ui/list_grid.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace yq::suppliers {
 
@@ -18,10 +16,6 @@ namespace {
 
 const ControlArray fk{QStringLiteral("TxtFK")};
 const ControlArray cmbFk{QStringLiteral("CmbFK")};
-// The date picker's look while no date is chosen.
-const QString kBlank = QStringLiteral(" ");
-const QString kShown = QStringLiteral("yyyy-MM-dd");
-
 } // namespace
 
 PaymentPage::PaymentPage(AppContext& ctx, const SupplierPickers& pickers, QWidget* parent)
@@ -49,16 +43,12 @@ PaymentPage::PaymentPage(AppContext& ctx, const SupplierPickers& pickers, QWidge
     for (int i = 1; i <= 7; ++i)
         addLine(fk(i), labels[i - 1], 3 + (i - 1) / 2, ((i - 1) % 2) * 3);
     addLabel(QStringLiteral("支取日期："), 7, 0);
-    m_date = new QDateEdit(this);
+    m_date = new BlankDateEdit(this);
     m_date->setObjectName(QStringLiteral("DTPFK"));
-    m_date->setCalendarPopup(true);
     m_fields->addWidget(m_date, 7, 1);
-    m_grid = addGrid(QStringLiteral("MSFFK"), OldSupplierPayments::kStartFormat, 0);
-    m_grid->setColWidthsTwips({1000, 1200, 1600, 1200, 1800, 2000, 1800, 2000, 1600, 1500, 2000, 1800, 1800, 1800});
+    m_grid = addGrid(QStringLiteral("MSFFK"), OldSupplierPayments::kStartFormat, 0,
+                     {1000, 1200, 1600, 1200, 1800, 2000, 1800, 2000, 1600, 1500, 2000, 1800, 1800, 1800});
 
-    // A date picked from the calendar is a chosen date, today's included.
-    connect(m_date->calendarWidget(), &QCalendarWidget::clicked, this, [this](QDate d) { setPaymentDate(d); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this](QDate d) { setPaymentDate(d); });
     connect(pick, &QPushButton::clicked, this, [this, &pickers] {
         if (pickers.supplier)
             setText(cmbFk(1), pickers.supplier(m_ctx, 3, this));
@@ -67,15 +57,14 @@ PaymentPage::PaymentPage(AppContext& ctx, const SupplierPickers& pickers, QWidge
 
 void PaymentPage::setPaymentDate(const QDate& date)
 {
-    const QSignalBlocker block(m_date);
-    m_date->setDisplayFormat(date.isValid() ? kShown : kBlank);
     if (date.isValid())
         m_date->setDate(date);
+    m_date->setBlank(!date.isValid());
 }
 
 QDate PaymentPage::paymentDate() const
 {
-    return m_date->displayFormat() == kBlank ? QDate() : m_date->date();
+    return m_date->isBlank() ? QDate() : m_date->date();
 }
 
 void PaymentPage::clear(bool keepSupplierKind)
@@ -95,8 +84,8 @@ void PaymentPage::reset()
     enableKeys({1, 4, 5, 6}, {2, 3, 7});
     fillGrid(m_grid, m_payments.list(), OldSupplierPayments::kStartFormat);
     // The picker holds today while its display stays blank.
-    const QSignalBlocker block(m_date);
     m_date->setDate(m_ctx.clock().today());
+    m_date->setBlank(true);
     setEditState(EditState::Idle);
 }
 

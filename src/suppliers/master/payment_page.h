@@ -4,9 +4,9 @@
 #include "suppliers/master/old_payments.h"
 #include "suppliers/master/tab_page.h"
 
-class QDateEdit;
-
 namespace yq::suppliers {
+
+class BlankDateEdit;
 
 // Tab 3: the old supplier payment tab. Its fields, list and the check, save
 // and list routines are here; its toolbar TobarFK belongs to the supplier
@@ -38,7 +38,7 @@ private:
 
     OldSupplierPayments m_payments;
     SettlementPick m_pick;
-    QDateEdit* m_date = nullptr;
+    BlankDateEdit* m_date = nullptr;
     ListGrid* m_grid = nullptr;
 };
 

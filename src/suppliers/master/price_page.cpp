@@ -60,8 +60,8 @@ PricePage::PricePage(AppContext& ctx, const SupplierPickers& pickers, QWidget* p
     QLineEdit* byName = addLine(QStringLiteral("Txtmh(0)"), QStringLiteral("品名模糊查询"), 5, 0);
     QLineEdit* bySpec = addLine(QStringLiteral("Txtmh(1)"), QStringLiteral("规格模糊查询"), 5, 3);
     m_format = PriceList::kStartFormat;
-    m_grid = addGrid(QStringLiteral("MSFJG"), m_format, 1);
-    m_grid->setColWidthsTwips({650, 2500, 1300, 1300, 1200, 1600, 1500, 650, 1200, 1500});
+    m_grid = addGrid(QStringLiteral("MSFJG"), m_format, 1,
+                     {650, 2500, 1300, 1300, 1200, 1600, 1500, 650, 1200, 1500});
 
     acceptNumericKeys(line(txtJg(1)), ctx.prompt());
     for (int box : {0, 2, 3, 4})

@@ -71,8 +71,8 @@ SupplierPage::SupplierPage(AppContext& ctx, QWidget* parent)
     addLabel(QStringLiteral("3.信用评级是根据供应商考核单自动判定评级的。"), 9, 0)->setWordWrap(true);
     QLineEdit* search = addLine(QStringLiteral("TxtGys"), QStringLiteral("供应名称模糊查询"), 10, 0);
 
-    m_grid = addGrid(QStringLiteral("MSFGYSH"), SupplierRegister::kGridFormat, 0);
-    m_grid->setColWidthsTwips({900, 1200, 2500, 1500, 1500, 1500, 2000, 2000, 1000, 2000, 2000, 900, 1200, 1000, 1000});
+    m_grid = addGrid(QStringLiteral("MSFGYSH"), SupplierRegister::kGridFormat, 0,
+                     {900, 1200, 2500, 1500, 1500, 1500, 2000, 2000, 1000, 2000, 2000, 900, 1200, 1000, 1000});
 
     QLineEdit* limit = line(txt(7));
     acceptNumericKeys(limit, ctx.prompt());

@@ -149,12 +149,21 @@ QComboBox* TabPage::addCombo(const QString& name, const QString& label, int row,
     return box;
 }
 
-ListGrid* TabPage::addGrid(const QString& name, const QString& format, int fixedCols)
+ListGrid* TabPage::addGrid(const QString& name, const QString& format, int fixedCols, const QList<int>& widthsTwips)
 {
     auto* grid = new ListGrid(name, format, this);
     grid->setFixedCols(fixedCols);
     layout()->addWidget(grid);
+    m_widths.insert(grid, widthsTwips);
+    applyWidths(grid);
     return grid;
+}
+
+void TabPage::applyWidths(ListGrid* grid)
+{
+    const QList<int> widths = m_widths.value(grid);
+    for (int c = 0; c < widths.size(); ++c)
+        grid->setColWidthTwips(c, widths[c]);
 }
 
 QLineEdit* TabPage::line(const QString& name) const
@@ -197,8 +206,10 @@ void TabPage::fillGrid(ListGrid* grid, const GridRows& rows, const QString& form
 {
     const QSignalBlocker block(grid);
     grid->clearRows();
-    if (!format.isEmpty())
+    if (!format.isEmpty()) {
         grid->setFormat(format);
+        applyWidths(grid);
+    }
     grid->appendRows(rows);
 }
 

@@ -2,6 +2,8 @@
 
 #include "suppliers/master/tab_logic.h"
 
+#include <QHash>
+#include <QList>
 #include <QWidget>
 
 #include <initializer_list>
@@ -71,7 +73,8 @@ protected:
     QComboBox* addCombo(const QString& name, const QString& label, int row, int col, const QStringList& items = {},
                         int span = 1);
     QLabel* addLabel(const QString& text, int row, int col, const QString& name = {});
-    ListGrid* addGrid(const QString& name, const QString& format, int fixedCols);
+    // A list grid with its column widths in twips, kept across header changes.
+    ListGrid* addGrid(const QString& name, const QString& format, int fixedCols, const QList<int>& widthsTwips);
     // The line edit or combo box of that name on this tab.
     QLineEdit* line(const QString& name) const;
     QComboBox* combo(const QString& name) const;
@@ -86,7 +89,10 @@ protected:
     QGridLayout* m_fields = nullptr;
 
 private:
+    void applyWidths(ListGrid* grid);
+
     QToolBar* m_toolbar = nullptr;
+    QHash<ListGrid*, QList<int>> m_widths;
     EditState m_state = EditState::Idle;
 };
 

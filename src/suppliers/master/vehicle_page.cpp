@@ -42,8 +42,8 @@ VehiclePage::VehiclePage(AppContext& ctx, const SupplierPickers& pickers, QWidge
     tripPrice->setObjectName(gj(5));
     m_fields->addWidget(tripPrice, 1, 4);
     addLabel(QStringLiteral("次/车"), 1, 5, QStringLiteral("Lab(1)"));
-    m_grid = addGrid(QStringLiteral("MSFGJ"), VehicleRegister::kGridFormat, 0);
-    m_grid->setColWidthsTwips({1500, 2500, 2000, 2000, 2000, 2000});
+    m_grid = addGrid(QStringLiteral("MSFGJ"), VehicleRegister::kGridFormat, 0,
+                     {1500, 2500, 2000, 2000, 2000, 2000});
 
     acceptNumericKeys(line(gj(4)), ctx.prompt());
     onFocusIn(supplier, [this, supplier] {
