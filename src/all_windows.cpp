@@ -1,6 +1,9 @@
 #include "all_windows.h"
 
 #include "admin/admin_windows.h"
+#include "materials/master/master_windows.h"
+#include "pickers/batch/batch_open.h"
+#include "pickers/line_import/line_import_windows.h"
 #include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
 
@@ -10,6 +13,9 @@ void registerAllWindows(WindowRegistry& registry)
 {
     // Each business area adds its windows here, one call per area.
     registerAdminWindows(registry);
+    batch::registerBatchPickerWindows(registry);
+    registerMaterialMasterWindows(registry);
+    pickers::registerLineImportWindows(registry);
     suppliers::registerSupplierMasterWindows(registry);
 }
 
