@@ -4,6 +4,8 @@
 // printing, importing and the bulk price delete.
 #include "admin/window_helpers.h"
 #include "all_windows.h"
+#include "pickers/batch/batch_open.h"
+#include "pickers/batch/material_picker_window.h"
 #include "report/report_runner.h"
 #include "supplier_test_helpers.h"
 #include "support/app_fixture.h"
@@ -440,18 +442,35 @@ private slots:
         AppFixture f;
         YQ_REQUIRE_DB(f);
         seed(f.db());
+        QCOMPARE(f.db().exec("insert into 材料规格表 (编号, 类别, 类别2, 品名, 规格, 单位, 库房编号) values "
+                             "(1, '租赁材料', '架料', '钢管', 'Φ48', '米', 1), (2, '大材', '钢材', '盘螺', 'Φ8', '吨', 2)"),
+                 2);
+        Session s = f.ctx.session();
+        s.warehouses = WarehouseScope({1});
+        f.ctx.setSession(s);
+        batch::registerBatchPickerWindows(f.windows);
         QList<int> modes;
         SupplierPickers pickers;
         pickers.supplier = [&](AppContext&, int mode, QWidget*) {
             modes << mode;
             return mode == 3 ? QString("车队") : QString();
         };
-        pickers.material = [](AppContext&, QWidget*) { return PickedMaterial{"钢管", "Φ48", "米"}; };
         Window win(f, 2, pickers);
         click(win.w, "cmdgys(0)");
         QCOMPARE(win.combo("CmbJG(1)").currentText(), QString("车队"));
         QCOMPARE(win.line("TxtJG(0)").text(), QString("1"));
+        // The material picker lists the stock of the user's warehouses and fills name, spec and unit.
+        int listed = -1;
+        f.modal.steps << [&](QDialog& d) {
+            auto& picker = static_cast<batch::MaterialPickerWindow&>(d).picker();
+            listed = picker.rows().count();
+            picker.rows().setTicked(0, true);
+            picker.confirm();
+            return int(QDialog::Rejected);
+        };
         click(win.w, "CmdLoad");
+        QCOMPARE(f.modal.shownNames, QStringList{"批量选取"});
+        QCOMPARE(listed, 1);
         QCOMPARE(win.combo("CmbJG(2)").currentText(), QString("钢管"));
         QCOMPARE(win.combo("CmbJG(3)").currentText(), QString("Φ48"));
         QCOMPARE(win.combo("CmbDw").currentText(), QString("米"));
@@ -461,10 +480,9 @@ private slots:
         QCOMPARE(win.combo("CmbFK(1)").currentText(), QString("车队"));
         QCOMPARE(modes, (QList<int>{3, 3, 3}));
 
-        // Without pickers their buttons are off.
+        // Without the generic picker its buttons are off.
         Window plain(f);
         QVERIFY(!child<QPushButton>(plain.w, "cmdgys(0)")->isEnabled());
-        QVERIFY(!child<QPushButton>(plain.w, "CmdLoad")->isEnabled());
     }
 };
 

@@ -1,5 +1,8 @@
 #include "suppliers/master/price_page.h"
 
+#include "pickers/batch/batch_open.h"
+#include "pickers/batch/batch_targets.h"
+#include "pickers/batch/list_sources.h"
 #include "seams/modal_runner.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
@@ -44,7 +47,6 @@ PricePage::PricePage(AppContext& ctx, const SupplierPickers& pickers, QWidget* p
     addCombo(jg(2), QStringLiteral("品名："), 2, 0);
     auto* pickMaterialButton = new QPushButton(QStringLiteral("选取材料"), this);
     pickMaterialButton->setObjectName(QStringLiteral("CmdLoad"));
-    pickMaterialButton->setEnabled(bool(pickers.material));
     m_fields->addWidget(pickMaterialButton, 2, 2);
     addCombo(jg(3), QStringLiteral("规格："), 2, 3);
     addCombo(jg(5), QStringLiteral("品牌："), 3, 0);
@@ -219,13 +221,13 @@ void PricePage::pickSupplier()
 
 void PricePage::pickMaterial()
 {
-    if (!m_pickers.material)
-        return;
-    if (const std::optional<PickedMaterial> m = m_pickers.material(m_ctx, this)) {
-        setText(jg(2), m->name);
-        setText(jg(3), m->spec);
-        setText(kUnit, m->unit);
-    }
+    // One stock item of the user's warehouses: its name, specification and unit.
+    batch::ComboTarget name(combo(jg(2))), spec(combo(jg(3))), unit(combo(kUnit));
+    batch::MaterialPickRequest request{
+        9, batch::stockList(m_ctx.session(), {.order = batch::StockFilter::Order::ByCategory2Name}),
+        QStringLiteral("单一选取")};
+    request.targets.named = {{jg(2), &name}, {jg(3), &spec}, {kUnit, &unit}};
+    batch::openMaterialPicker(m_ctx, request, this);
 }
 
 PriceForm PricePage::form() const
