@@ -39,7 +39,6 @@ struct SaveResult {
 // Rows for a list grid, cells in the grid's column order.
 using GridRows = QList<QStringList>;
 
-
 // Reads a statement's rows into grid cells: the named columns in the given
 // order, each shown as the lists show values (null as an empty cell) unless
 // the column has a shape of its own. A failed statement gives the rows read
