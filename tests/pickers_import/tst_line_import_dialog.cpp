@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QToolButton>
+#include "pickers/generic/generic_picker.h"
+#include "ui/list_grid.h"
+
 #include <QtTest>
 
 using namespace yq;
@@ -407,21 +410,25 @@ private slots:
     {
         ImportFixture f;
         YQ_REQUIRE_DB(f.t);
-        QVariantMap seen;
-        f.windows.add("银行帐号查询", [&seen](AppContext&, const WindowArgs& args, QWidget* parent) {
-            seen = args.values;
-            seen["caption"] = args.caption;
-            auto* picker = new QDialog(parent);
-            picker->setProperty("PickR1", QString("YS7"));
-            return picker;
-        });
-        f.modal.steps << [](QDialog&) { return int(QDialog::Accepted); };
+        pickers::registerPickerWindows(f.windows);
+        addBudgetLine(f.db(), kSite1, "YS7", 1, {"大材", "钢材", "钢筋", "Φ12", "吨"}, 5, 4000);
+        approve(f.db(), "YS7");
+        addBudgetLine(f.db(), kSite1, "YS8", 1, {"大材", "钢材", "钢筋", "Φ12", "吨"}, 5, 4000);
+        approve(f.db(), "YS8", 0);
+        QStringList listed;
+        f.modal.steps << [&listed](QDialog& d) {
+            auto* grid = d.findChild<ListGrid*>();
+            for (int r = 1; r <= grid->dataRows(); ++r)
+                listed << grid->text(r, 1);
+            grid->setCurrentRow(1);
+            d.findChild<QToolButton*>("Cmd1")->click();
+            return d.result();
+        };
         FakeSink sink(1, 9);
         LineImportDialog d(f.ctx, request(13), &sink);
         d.findChild<QToolButton*>("Cmdbh")->click();
-        QCOMPARE(seen.value("PickMode").toInt(), 42);
-        QCOMPARE(seen.value("callerValue").toString(), kSite1);
-        QCOMPARE(seen.value("caption").toString(), QString("预算查询"));
+        QCOMPARE(f.modal.shownNames, QStringList{"银行帐号查询"});
+        QCOMPARE(listed, QStringList{"YS7"}); // approved budgets of the dialog's site only
         QCOMPARE(cmb(d, 1)->currentText(), QString("YS7"));
     }
 

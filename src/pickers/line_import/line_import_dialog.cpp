@@ -1,5 +1,7 @@
 #include "pickers/line_import/line_import_dialog.h"
 
+#include "pickers/generic/generic_picker.h"
+
 #include "db/db.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/batch/batch_targets.h"
@@ -363,16 +365,10 @@ void LineImportDialog::pickNumber()
     if (!m_code || m_code->pickMode == 0)
         return;
     // The generic picker lists the code's documents for the site (or
-    // supplier) in the first combo and hands the chosen number back as PickR1.
-    WindowArgs args;
-    args.caption = QStringLiteral("预算查询");
-    args.values = {{QStringLiteral("PickMode"), m_code->pickMode},
-                   {QStringLiteral("callerValue"), m_cmb[0]->currentText().trimmed()}};
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("银行帐号查询"), m_ctx, args, this));
-    if (!picker)
-        return;
-    m_ctx.modalRunner().run(*picker);
-    m_cmb[1]->setCurrentText(picker->property("PickR1").toString());
+    // supplier) in the first combo; the chosen number goes into the second.
+    const auto chosen = pickers::pickOne(
+        m_ctx, {m_code->pickMode, QStringLiteral("预算查询"), true, m_cmb[0]->currentText().trimmed()}, this);
+    m_cmb[1]->setCurrentText(chosen ? chosen->r1 : QString());
 }
 
 void LineImportDialog::pickSite()
