@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace yq;
@@ -483,6 +484,34 @@ private slots:
         // Without the generic picker its buttons are off.
         Window plain(f);
         QVERIFY(!child<QPushButton>(plain.w, "cmdgys(0)")->isEnabled());
+    }
+
+    // As the program registers it, the supplier button picks through the generic picker.
+    void registeredWindowPicksThroughTheGenericPicker()
+    {
+        AppFixture f;
+        YQ_REQUIRE_DB(f);
+        seed(f.db());
+        registerAllWindows(f.windows);
+        QString picked;
+        f.modal.steps << [&picked](QDialog& w) {
+            child<QPushButton>(w, "cmdgys(0)")->click();
+            picked = child<QComboBox>(w, "CmbJG(1)")->currentText();
+            return int(QDialog::Accepted);
+        };
+        f.modal.steps << [](QDialog& d) {
+            auto* grid = d.findChild<ListGrid*>();
+            for (int r = 1; r <= grid->dataRows(); ++r)
+                if (grid->text(r, 1) == "车队")
+                    grid->setCurrentRow(r);
+            d.findChild<QToolButton*>("Cmd1")->click();
+            return d.result();
+        };
+        WindowArgs args;
+        args.values.insert("tab", 2);
+        QCOMPARE(f.windows.openModal("供应商管理", f.ctx, args), int(QDialog::Accepted));
+        QCOMPARE(f.modal.shownNames, (QStringList{"供应商管理", "银行帐号查询"}));
+        QCOMPARE(picked, QString("车队"));
     }
 };
 
