@@ -6,6 +6,7 @@
 #include "pickers/batch/batch_open.h"
 #include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import_windows.h"
+#include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -19,6 +20,7 @@ void registerAllWindows(WindowRegistry& registry)
     batch::registerBatchPickerWindows(registry);
     registerMaterialMasterWindows(registry);
     pickers::registerLineImportWindows(registry);
+    suppliers::registerSupplierMasterWindows(registry);
 }
 
 } // namespace yq
