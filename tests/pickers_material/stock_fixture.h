@@ -4,6 +4,7 @@
 // that open the pickers: their line grids shaped as those windows set them
 // up, and their entry fields.
 #include "db/db.h"
+#include "documents/line_sink.h"
 #include "pickers/batch/batch_targets.h"
 #include "pickers/batch/pick_rows.h"
 #include "pickers/material/stock_pick_request.h"
@@ -81,10 +82,10 @@ inline QStringList cells(const batch::PickRows& rows, int row)
 }
 
 // The line grid of an opener as the window sets it up: a header and
-// numbered empty line rows (the rental grid has no numbering column).
-struct StandInGrid {
+// numbered empty line rows (the rental grid has no numbering column),
+// offered as the document offers it to the pickers.
+struct StandInGrid : LineSink {
     ListGrid grid;
-    batch::ListGridTarget target{&grid};
 
     StandInGrid(const QString& format, int lineRows, bool numbered = true)
     {
@@ -94,6 +95,15 @@ struct StandInGrid {
         grid.setDataRows(lineRows);
     }
     QStringList line(int row) const { return grid.rowTexts(row); }
+
+    int lineRowCount() const override { return grid.dataRows(); }
+    QString lineCell(int row, int col) const override { return grid.text(row, col); }
+    void setLineCell(int row, int col, const QString& text) override
+    {
+        if (row >= 1 && row < grid.rows() && col >= 0 && col < grid.cols())
+            grid.setText(row, col, text);
+    }
+    int appendLineRow() override { return grid.appendRow({}); }
 };
 
 // The grids of the openers, by mode.
@@ -203,8 +213,8 @@ struct StandInOpener {
         matpick::StockPickRequest r;
         r.mode = mode;
         r.categoryClass = cls;
-        r.targets.grid = grid ? &grid->target : nullptr;
-        r.targets.named = fields.named;
+        r.lines = grid.get();
+        r.fields = fields.named;
         r.businessType = [this] { return businessType; };
         return r;
     }

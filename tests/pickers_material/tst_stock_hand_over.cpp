@@ -408,11 +408,11 @@ private slots:
     // A refused value ends OK silently: what was written stays, the row keeps its tick.
     void refusedValueEndsOk()
     {
-        // A field missing on the opener.
+        // A field that refuses.
         test::StandInOpener lending(10);
         Refusing refusing;
         StockPickRequest req = lending.request(10);
-        req.targets.named["Txt(2)"] = &refusing;
+        req.fields["Txt(2)"] = &refusing;
         batch::PickRows rows = materials(2);
         tick(rows, {0, 1});
         QVERIFY(!handOver(ruleOf(10), rows, req, {}).completed);
@@ -420,21 +420,23 @@ private slots:
         QCOMPARE(lending.fields.text("Txt(3)"), QString());
         QCOMPARE(rows.tickedRows(), (QList<int>{0, 1}));
 
-        // A grid too narrow for the receipt's 入库库房: columns before it are
-        // written, later rows are not handled.
-        test::StandInGrid narrow("^序号|^类别|^二级类别|^品名|^规格|^单位|^数量|^单价(元)", 5);
-        StockPickRequest receipt;
-        receipt.mode = 2;
-        receipt.targets.grid = &narrow.target;
-        QVERIFY(!handOver(ruleOf(2), rows, receipt, {}).completed);
-        QCOMPARE(narrow.grid.text(1, 7), QString("价1"));
-        QCOMPARE(narrow.grid.text(2, 1), QString());
-        QCOMPARE(rows.tickedRows(), (QList<int>{0, 1}));
+        // A grid that takes no new row: the first row is placed on the free
+        // line, the second stays ticked.
+        struct NoAppend : test::StandInGrid {
+            using StandInGrid::StandInGrid;
+            int appendLineRow() override { return 0; }
+        } plan("^序号|>类别|>二级类别|>品名|>规格|^单位|>计划数量|>单价(元)|>金额(元)|>计划到货日期|<备注", 1);
+        StockPickRequest planReq;
+        planReq.mode = 1;
+        planReq.lines = &plan;
+        QVERIFY(!handOver(ruleOf(1), rows, planReq, {}).completed);
+        QCOMPARE(plan.grid.text(1, 3), QString("料1"));
+        QCOMPARE(rows.tickedRows(), QList<int>{1});
 
         // No grid at all.
-        receipt.targets.grid = nullptr;
-        QVERIFY(!handOver(ruleOf(2), rows, receipt, {}).completed);
-        QCOMPARE(rows.tickedRows(), (QList<int>{0, 1}));
+        planReq.lines = nullptr;
+        QVERIFY(!handOver(ruleOf(1), rows, planReq, {}).completed);
+        QCOMPARE(rows.tickedRows(), QList<int>{1});
     }
 };
 

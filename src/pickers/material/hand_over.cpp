@@ -1,8 +1,7 @@
 #include "pickers/material/hand_over.h"
 
+#include "documents/line_sink.h"
 #include "pickers/batch/pick_rows.h"
-
-#include <algorithm>
 
 namespace yq::matpick {
 
@@ -26,7 +25,7 @@ public:
         for (const CellWrite& w : m_rule.writes) {
             if (!applies(w))
                 continue;
-            batch::TextTarget* target = m_opener.targets.named.value(w.field);
+            batch::TextTarget* target = m_opener.fields.value(w.field);
             if (!target || !target->setText(value(w, row)))
                 return false;
         }
@@ -35,44 +34,35 @@ public:
 
     bool line(int row)
     {
-        batch::GridTarget* grid = m_opener.targets.grid;
-        if (!grid)
+        LineSink* sink = m_opener.lines;
+        if (!sink)
             return false;
-        if (m_rule.kind == Kind::AppendLines)
-            return append(*grid, row);
-        const int line = blankLine(*grid);
-        if (line < 0)
-            return m_rule.append ? append(*grid, row) : true;  // not placed: only unticked
-        for (const CellWrite& w : m_rule.writes)
-            if (applies(w) && !grid->setText(line, w.column, value(w, row)))
+        int at = m_rule.kind == Kind::AppendLines ? -1 : blankLine(*sink);
+        if (at < 0) {
+            if (m_rule.kind != Kind::AppendLines && !m_rule.append)
+                return true;  // not placed: only unticked
+            // A new last row, numbered in column 0.
+            at = sink->appendLineRow();
+            if (at < 1)
                 return false;
+            sink->setLineCell(at, 0, QString::number(at));
+        }
+        for (const CellWrite& w : m_rule.writes)
+            if (applies(w))
+                sink->setLineCell(at, w.column, value(w, row));
         return true;
     }
 
 private:
     // The first line row whose test cell holds the empty text; a cell
     // holding blanks is used.
-    int blankLine(const batch::GridTarget& grid) const
+    int blankLine(const LineSink& sink) const
     {
-        for (int r = 1; r < grid.rows(); ++r)
-            if (grid.text(r, m_rule.testColumn).isEmpty())
+        const int rows = sink.lineRowCount();
+        for (int r = 1; r <= rows; ++r)
+            if (sink.lineCell(r, m_rule.testColumn).isEmpty())
                 return r;
         return -1;
-    }
-
-    // A new last row numbered as the grid's rows before it (the header line
-    // counted), with the row's values in their columns.
-    bool append(batch::GridTarget& grid, int row) const
-    {
-        int width = 1;
-        for (const CellWrite& w : m_rule.writes)
-            width = std::max(width, w.column + 1);
-        QStringList cells(width);
-        for (const CellWrite& w : m_rule.writes)
-            if (applies(w))
-                cells[w.column] = value(w, row);
-        cells[0] = QString::number(grid.rows());
-        return grid.appendRow(cells);
     }
 
     bool applies(const CellWrite& w) const
@@ -119,7 +109,7 @@ batch::ConfirmOutcome handOver(const HandOverRule& rule, batch::PickRows& rows, 
     }
     // An empty picker warehouse (none chosen yet) leaves the opener's as it was.
     if (!rule.warehouseBack.isEmpty() && !warehouse.isEmpty()) {
-        batch::TextTarget* target = opener.targets.named.value(rule.warehouseBack);
+        batch::TextTarget* target = opener.fields.value(rule.warehouseBack);
         if (!target || !target->setText(warehouse))
             return {false, false};
     }

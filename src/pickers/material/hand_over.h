@@ -17,8 +17,9 @@ namespace yq::matpick {
 // warehouse as it stands now (the transfer's source warehouse comes back
 // from it; nothing when it is empty).
 //
-// A target that refuses a value ends OK there, silently: cells written
-// before stay, the row being handled keeps its tick, later rows are not
+// A field that refuses a value (or is missing), a missing line grid, or a
+// grid that takes no new row ends OK there, silently: what was written
+// before stays, the row being handled keeps its tick, later rows are not
 // handled (`completed` false).
 batch::ConfirmOutcome handOver(const HandOverRule& rule, batch::PickRows& rows, const StockPickRequest& opener,
                                const QString& warehouse);

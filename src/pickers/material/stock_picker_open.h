@@ -18,7 +18,7 @@ inline const QString kBatchNewWindow = QStringLiteral("批量选取New");
 
 // Opens a stock picker modally through the window registry with the
 // opener's request; by the time it returns, OK has written into the
-// request's targets. -1 when the picker is not registered, or the mode or
+// request's line grid or fields. -1 when the picker is not registered, or the mode or
 // category class is none the picker knows.
 int openClSelect(AppContext& ctx, const StockPickRequest& request, QWidget* parent = nullptr);
 int openBatchNew(AppContext& ctx, const StockPickRequest& request, QWidget* parent = nullptr);
