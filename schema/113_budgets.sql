@@ -1,0 +1,26 @@
+-- Material budgets: one row per budget line ("YS" numbers); the budget's header columns stand on
+-- every line. Their audit row is in 采购计划审核表 (keyed by 计划编号 = the budget's 编号).
+-- 控制标志 "是"/"否": whether the line takes part in the site's budget control.
+CREATE TABLE 材料预算表 (
+    编号 TEXT NOT NULL,
+    日期 DATE,
+    工地名称 TEXT,
+    预算名称 TEXT,
+    序号 INT,
+    类别 TEXT,
+    类别2 TEXT,
+    品名 TEXT,
+    规格 TEXT,
+    单位 TEXT,
+    预算数量 NUM,
+    预算单价 NUM,
+    预算金额 NUM,
+    备注 TEXT,
+    预算人 TEXT,
+    进度标志 TEXT,
+    控制标志 TEXT,
+    节材确认标志 FLAG DEFAULT 0
+);
+CREATE INDEX ix_材料预算表_编号 ON 材料预算表 (编号);
+CREATE INDEX ix_材料预算表_工地名称_日期 ON 材料预算表 (工地名称, 日期);
+CREATE INDEX ix_材料预算表_工地名称_品名_规格 ON 材料预算表 (工地名称, 品名, 规格);

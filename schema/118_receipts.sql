@@ -1,0 +1,44 @@
+-- Receipt notes: one row per receipt line ("RK" numbers); the note's header and audit columns
+-- stand on every line. 付款标志 holds "已付" or "未付"; 数量 is the number of vehicle loads, 总量
+-- the quantity received. 结算标志 stays empty until a settlement touches the line.
+CREATE TABLE 材料入库表 (
+    编号 TEXT NOT NULL,
+    原始单号 TEXT,
+    工地名称 TEXT,
+    日期 DATE,
+    姓名 TEXT,
+    计划编号 TEXT,
+    合同编号 TEXT,
+    付款标志 TEXT,
+    付款方式 TEXT,
+    银行 TEXT,
+    银行帐号 TEXT,
+    类别 TEXT,
+    类别2 TEXT,
+    品名 TEXT,
+    规格 TEXT,
+    单位 TEXT,
+    总量 NUM,
+    单价 NUM,
+    金额 NUM,
+    库房名称 TEXT,
+    数量 NUM,
+    车牌号 TEXT,
+    吨位 NUM,
+    备注 TEXT,
+    采购人 TEXT,
+    制单人 TEXT,
+    @AUDIT,
+    退货标志 FLAG DEFAULT 0,
+    进度标志 TEXT,
+    冲销标志 FLAG DEFAULT 0,
+    冲销金额 NUM DEFAULT 0,
+    现付标志 FLAG DEFAULT 0,
+    结算标志 FLAG,
+    结算日期 DATE
+);
+CREATE INDEX ix_材料入库表_编号 ON 材料入库表 (编号);
+CREATE INDEX ix_材料入库表_工地名称_日期 ON 材料入库表 (工地名称, 日期);
+CREATE INDEX ix_材料入库表_姓名 ON 材料入库表 (姓名);
+CREATE INDEX ix_材料入库表_计划编号 ON 材料入库表 (计划编号);
+CREATE INDEX ix_材料入库表_合同编号 ON 材料入库表 (合同编号);
