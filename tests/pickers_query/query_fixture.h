@@ -67,6 +67,9 @@ inline bool seedDocuments(AppFixture& fx)
 {
     Db& db = fx.db();
     const QString sites[] = {kSiteA, kSiteB, kSiteOut};
+    for (int i = 0; i < 3; ++i)
+        if (!insertRow(db, QStringLiteral("工地名称"), {{QStringLiteral("工地编号"), i + 1}, {QStringLiteral("工地名称"), sites[i]}}))
+            return false;
     const QString dates[] = {QStringLiteral("2023-01-03"), QStringLiteral("2023-01-02"), QStringLiteral("2023-01-04")};
     const QString makers[] = {QStringLiteral("kolva"), QStringLiteral("张三"), QStringLiteral("kolva")};
     for (const DocTable& t : kDocTables) {

@@ -1,6 +1,7 @@
 // The two query dialogs as the user works them: their layouts, the dates
 // that apply only once changed, the lists and pickers of their boxes, the
 // messages, and what the opener shows afterwards.
+#include "pickers/batch/batch_open.h"
 #include "pickers/doc_query/query_opener.h"
 #include "query_fixture.h"
 #include "ui/list_grid.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace yq;
@@ -120,6 +122,7 @@ private slots:
         YQ_REQUIRE_DB(fx);
         QVERIFY(seedDocuments(fx));
         registerQueryWindows(fx.windows);
+        batch::registerBatchPickerWindows(fx.windows);
         Db& db = fx.db();
         QVERIFY(insertRow(db, "库房信息表", {{"编号", 3}, {"名称", "东库"}}));
         QVERIFY(insertRow(db, "材料规格表", {{"编号", 1}, {"类别", "大材"}, {"品名", "钢筋"}, {"规格", "12"}, {"库房编号", 3}}));
@@ -296,21 +299,17 @@ private slots:
         QCOMPARE(itemsOf(combo(*d, "Cmb(0)")).size(), 2); // CK1, CK2: the user's sites only
     }
 
-    // The site picker hands back its ticked rows; the first one counts. The
-    // supplier picker closed without a choice empties the supplier box.
+    // Of the sites ticked in the site picker the first counts. The supplier
+    // picker closed without a choice empties the supplier box.
     void pickers()
     {
-        const auto fake = [](const QString& name) {
-            return [name](AppContext&, const WindowArgs& args, QWidget* parent) {
-                auto* d = new QDialog(parent);
-                d->setObjectName(name);
-                d->setProperty("mode", args.values.value("BatchMode", args.values.value("PickMode")));
-                return d;
-            };
-        };
-        fx.windows.add("批量选取Person", fake("批量选取Person"));
-        fx.windows.add("银行帐号查询", fake("银行帐号查询"));
-        QVariant batchMode;
+        fx.windows.add("银行帐号查询", [](AppContext&, const WindowArgs& args, QWidget* parent) {
+            auto* d = new QDialog(parent);
+            d->setObjectName("银行帐号查询");
+            d->setProperty("mode", args.values.value("mode"));
+            return d;
+        });
+        QVariant pickMode;
         fx.modal.steps << [](QDialog& d) {
             click(d, "cmdgd");
             setBox(d, "Cmb(1)", "某供应商");
@@ -318,17 +317,24 @@ private slots:
             click(d, "Cmd(0)");
             return d.result();
         };
-        fx.modal.steps << [&](QDialog& picker) {
-            batchMode = picker.property("mode");
-            picker.setProperty("pickedRows", QVariantList{QVariantMap{{"工地名称", kSiteB}}, QVariantMap{{"工地名称", kSiteA}}});
-            return int(QDialog::Accepted);
+        fx.modal.steps << [](QDialog& picker) {
+            QAbstractItemModel* m = picker.findChild<QTreeView*>("List")->model();
+            if (m->rowCount() != 2) // the user's sites only
+                return -1;
+            m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+            m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+            click(picker, "Cmd(0)");
+            return picker.result();
         };
-        fx.modal.steps << [](QDialog&) { return int(QDialog::Rejected); };
+        fx.modal.steps << [&](QDialog& picker) {
+            pickMode = picker.property("mode");
+            return int(QDialog::Rejected);
+        };
         const QueryOutcome out = openDocQuery(fx.ctx, 2, nullptr);
-        QCOMPARE(batchMode, QVariant(42));
         QCOMPARE(fx.modal.shownNames, (QStringList{"原材料单据查询", "批量选取Person", "银行帐号查询"}));
+        QCOMPARE(pickMode, QVariant(3));
         QCOMPARE(out.rows.size(), 1);
-        QCOMPARE(out.rows[0][1], QStringLiteral("RK2"));
+        QCOMPARE(out.rows[0][1], QStringLiteral("RK1"));
     }
 
     // 工资表查询 opens with today as both dates; 重置 lifts them.
@@ -403,26 +409,29 @@ private slots:
         QCOMPARE(unit->currentText(), QStringLiteral("m3"));
     }
 
-    // The stock tab keeps its list when nothing is found; a warehouse name no
-    // warehouse has is told and finds nothing.
-    void stockKeepsItsListWhenNothingFound()
+    // The stock tab of 原材料参数设置 (its query hook) keeps its list when
+    // nothing is found; a warehouse name no warehouse has is told and finds nothing.
+    void stockQuery()
     {
-        Opener o("MSFSL", "Frame", 0);
+        ListGrid grid("MSFSL", "^编号|^类别|^二级类|^品名|^规格|^数量|^单位|^所属库房|^单位平均价格|^金额");
+        grid.setFixedCols(0);
+        grid.appendRow({"旧"});
         fx.modal.steps << [](QDialog& d) {
+            if (d.windowTitle() != QStringLiteral("库存信息查询") || !d.findChild<QWidget*>("PicKf")->isVisibleTo(&d))
+                return -1;
             focus(d, "Cmb(6)");
             setBox(d, "Cmb(8)", "西库");
             click(d, "Cmd1(11)");
             return d.result();
         };
-        applyQueryOutcome(o.window, openCondQuery(fx.ctx, 8, &o.window));
+        queryStock(fx.ctx, &grid);
         QCOMPARE(fx.prompt.texts(), (QStringList{"请选择类别！", "数据库中不存在信息，请核实！", kNoResult}));
-        QCOMPARE(o.column(0), QStringList{"旧"});
+        QCOMPARE(grid.text(1, 0), QStringLiteral("旧"));
 
         fx.modal.steps << press({{"Cmb(5)", "大材"}, {"Cmb(8)", "东库"}}, {"Cmd1(11)"});
-        applyQueryOutcome(o.window, openCondQuery(fx.ctx, 8, &o.window));
-        QCOMPARE(o.grid->rowTexts(1).mid(0, 3), (QStringList{"1", "大材", ""}));
-        QCOMPARE(o.grid->text(1, 7), QStringLiteral("东库"));
-        QCOMPARE(o.grid->dataRows(), 1);
+        queryStock(fx.ctx, &grid);
+        QCOMPARE(grid.dataRows(), 1);
+        QCOMPARE(grid.rowTexts(1), (QStringList{"1", "大材", "", "钢筋", "12", "0", "", "东库", "", "0"}));
     }
 };
 

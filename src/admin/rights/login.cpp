@@ -50,6 +50,8 @@ Session SessionForUser(Db& db, const LoginResult& login, const QStringList& tick
     s.displayDp = login.displayDp;
     db.forEach(QStringLiteral("select 功能名称 from 用户权限明细表 where 用户编号 = ?"), {s.curUserId},
                [&](const QSqlQuery& q) { s.rights.insert(q.value(0).toString().trimmed()); });
+    // The material pickers' add button follows the master-data right.
+    s.canAddCl = s.hasRight(QStringLiteral("原材料参数设置"));
     return s;
 }
 

@@ -156,7 +156,7 @@ QWidget* CondQueryDialog::general()
     }
     b.keys(0, 1, 2);
     connect(siteKey, &QToolButton::clicked, this,
-            [this] { pickFirstTicked(48, QStringLiteral("工地名称"), QStringLiteral("Cmb(9)")); });
+            [this] { pickFirstTicked(48, QStringLiteral("Cmb(9)")); });
     return panel;
 }
 
@@ -220,7 +220,7 @@ QWidget* CondQueryDialog::stock()
     b.row(QStringLiteral("Label1(9)=所属库房："), warehouse, pick);
     b.keys(11, 10, 9);
     connect(pick, &QToolButton::clicked, this,
-            [this] { pickFirstTicked(49, QStringLiteral("名称"), QStringLiteral("Cmb(8)")); });
+            [this] { pickFirstTicked(49, QStringLiteral("Cmb(8)")); });
     return panel;
 }
 

@@ -116,7 +116,7 @@ void DocQueryDialog::build()
             &DocQueryDialog::clearConditions);
     connect(findChild<QPushButton*>(QStringLiteral("Cmd(2)")), &QPushButton::clicked, this, &QDialog::reject);
     connect(findChild<QToolButton*>(QStringLiteral("cmdgd")), &QToolButton::clicked, this,
-            [this] { pickFirstTicked(42, QStringLiteral("工地名称"), QStringLiteral("Cmb(2)")); });
+            [this] { pickFirstTicked(42, QStringLiteral("Cmb(2)")); });
     connect(findChild<QToolButton*>(QStringLiteral("CmdBh(0)")), &QToolButton::clicked, this,
             [this] { pickFirstCell(25, QStringLiteral("计划单号查询"), QStringLiteral("Cmb(6)")); });
     connect(findChild<QToolButton*>(QStringLiteral("CmdBh(1)")), &QToolButton::clicked, this,

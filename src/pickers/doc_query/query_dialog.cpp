@@ -1,5 +1,7 @@
 #include "pickers/doc_query/query_dialog.h"
 
+#include "pickers/batch/batch_open.h"
+#include "pickers/batch/batch_targets.h"
 #include "pickers/doc_query/query_filter.h"
 #include "seams/modal_runner.h"
 #include "seams/prompt.h"
@@ -200,44 +202,49 @@ bool QueryDialog::runQueryFor(const BoxValues& values, const QString& refusal)
     return true;
 }
 
-void QueryDialog::pickFirstTicked(int batchMode, const QString& column, const QString& box)
+void QueryDialog::pickFirstTicked(int batchMode, const QString& box)
 {
+    auto* combo = qobject_cast<QComboBox*>(control(box));
+    if (!combo)
+        return;
+    // The picker lists the user's sites or warehouses itself and writes the
+    // first ticked row into the box; nothing ticked leaves the box as it was.
+    batch::ComboTarget target(combo);
+    batch::PersonPickRequest request{batchMode};
+    request.targets.text = &target;
+    batch::openPersonPicker(m_ctx, request, this);
+}
+
+std::optional<QueryDialog::PickedRow> QueryDialog::pickOne(int pickMode, const QString& caption, bool showAdd)
+{
+    // The generic picker 银行帐号查询 hands the chosen row back: its cells
+    // ("pickedCells") and the mode's first result value ("PickR1").
     WindowArgs args;
-    args.values = {{QStringLiteral("BatchMode"), batchMode}};
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("批量选取Person"), m_ctx, args, this));
-    if (!picker || m_ctx.modalRunner().run(*picker) != QDialog::Accepted)
-        return;
-    const QVariantList rows = picker->property("pickedRows").toList();
-    if (rows.isEmpty())
-        return;
-    const QString value = rows.first().toMap().value(column).toString();
-    if (!value.isEmpty())
-        setTextOf(box, value);
+    args.caption = caption;
+    args.values = {{QStringLiteral("mode"), pickMode}, {QStringLiteral("showAdd"), showAdd}};
+    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("银行帐号查询"), m_ctx, args, this));
+    if (!picker)
+        return std::nullopt;
+    const bool chosen = m_ctx.modalRunner().run(*picker) == QDialog::Accepted;
+    PickedRow row;
+    if (chosen)
+        row.cells = picker->property("pickedCells").toStringList();
+    row.r1 = picker->property("PickR1").toString();
+    return row;
 }
 
 void QueryDialog::pickFirstCell(int pickMode, const QString& caption, const QString& box)
 {
-    WindowArgs args;
-    args.caption = caption;
-    args.values = {{QStringLiteral("PickMode"), pickMode}, {QStringLiteral("ShowAdd"), false}};
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("银行帐号查询"), m_ctx, args, this));
-    if (!picker || m_ctx.modalRunner().run(*picker) != QDialog::Accepted)
-        return;
-    const QString value = picker->property("pickedCells").toStringList().value(0);
-    if (!value.isEmpty())
-        setTextOf(box, value);
+    const auto row = pickOne(pickMode, caption, false);
+    if (row && !row->cells.value(0).isEmpty())
+        setTextOf(box, row->cells.value(0));
 }
 
 void QueryDialog::pickR1(int pickMode, const QString& caption, const QString& box)
 {
-    WindowArgs args;
-    args.caption = caption;
-    args.values = {{QStringLiteral("PickMode"), pickMode}, {QStringLiteral("ShowAdd"), true}};
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("银行帐号查询"), m_ctx, args, this));
-    if (!picker)
-        return;
-    m_ctx.modalRunner().run(*picker);
-    setTextOf(box, picker->property("PickR1").toString());
+    // A picker closed without a choice empties the box.
+    if (const auto row = pickOne(pickMode, caption, true))
+        setTextOf(box, row->r1);
 }
 
 void QueryDialog::centre()

@@ -4,6 +4,9 @@
 #include "pickers/doc_query/query_spec.h"
 
 #include <QDialog>
+#include <QStringList>
+
+#include <optional>
 
 class QComboBox;
 
@@ -41,9 +44,9 @@ protected:
     // 要查询的结果！" when nothing was found and "查询信息出错！" when it failed.
     bool runQueryFor(const BoxValues& values, const QString& refusal);
 
-    // The batch picker in a site or warehouse mode: the `column` of the first
-    // ticked row into the box; nothing ticked or cancelled leaves the box.
-    void pickFirstTicked(int batchMode, const QString& column, const QString& box);
+    // The batch picker in a site or warehouse mode: the first ticked row into
+    // the box; nothing ticked or cancelled leaves the box.
+    void pickFirstTicked(int batchMode, const QString& box);
     // The generic picker: its first cell into the box when a row was chosen.
     void pickFirstCell(int pickMode, const QString& caption, const QString& box);
     // The generic picker: its PickR1 into the box, empty when nothing was chosen.
@@ -62,6 +65,12 @@ protected:
     QueryOutcome m_outcome;
 
 private:
+    struct PickedRow {
+        QStringList cells;
+        QString r1;
+    };
+    // The generic picker's chosen row; nothing when the picker is not there.
+    std::optional<PickedRow> pickOne(int pickMode, const QString& caption, bool showAdd);
     void boxFocused(QComboBox* box);
     bool loadList(QComboBox* box, const BoxList& list);
     void focusBox(const QString& name);

@@ -68,22 +68,9 @@ void applyQueryOutcome(QWidget& opener, const QueryOutcome& outcome)
             if (auto* box = opener.findChild<QAbstractButton*>(name))
                 box->setChecked(ticked);
     }
-    if (!t.grid.isEmpty()) {
-        if (auto* grid = opener.findChild<ListGrid*>(t.grid);
-            grid && (outcome.status == QueryStatus::Found || !t.clearOnlyWhenFound)) {
-            grid->clearRows();
-            if (outcome.numbered && grid->fixedCols() >= 1) {
-                // The grid numbers its rows itself, as the running numbers run.
-                QList<QStringList> rows;
-                rows.reserve(outcome.rows.size());
-                for (const QStringList& r : outcome.rows)
-                    rows << r.mid(1);
-                grid->appendRows(rows);
-            } else {
-                grid->appendRows(outcome.rows);
-            }
-        }
-    }
+    if (!t.grid.isEmpty())
+        if (auto* grid = opener.findChild<ListGrid*>(t.grid))
+            showRowsIn(*grid, outcome);
     if (!t.zeroBox.isEmpty())
         setText(opener.findChild<QWidget*>(t.zeroBox), QStringLiteral("0"));
     if (!t.panel.isEmpty())
@@ -95,6 +82,30 @@ void applyQueryOutcome(QWidget& opener, const QueryOutcome& outcome)
     if (!t.toolbar.isEmpty())
         if (auto* bar = opener.findChild<QWidget*>(t.toolbar))
             bar->setVisible(true);
+}
+
+void showRowsIn(ListGrid& grid, const QueryOutcome& outcome)
+{
+    const bool found = outcome.status == QueryStatus::Found;
+    if (!found && (outcome.status != QueryStatus::Empty || outcome.opener.clearOnlyWhenFound))
+        return;
+    grid.clearRows();
+    if (outcome.numbered && grid.fixedCols() >= 1) {
+        // The grid numbers its rows itself, as the running numbers run.
+        QList<QStringList> rows;
+        rows.reserve(outcome.rows.size());
+        for (const QStringList& r : outcome.rows)
+            rows << r.mid(1);
+        grid.appendRows(rows);
+    } else {
+        grid.appendRows(outcome.rows);
+    }
+}
+
+void queryStock(AppContext& ctx, ListGrid* stockGrid)
+{
+    if (stockGrid)
+        showRowsIn(*stockGrid, openCondQuery(ctx, 8, stockGrid->window()));
 }
 
 void registerQueryWindows(WindowRegistry& registry)

@@ -6,6 +6,7 @@ class QWidget;
 
 namespace yq {
 class AppContext;
+class ListGrid;
 class WindowRegistry;
 }
 
@@ -26,6 +27,11 @@ QueryOutcome openCondQuery(AppContext& ctx, int code, QWidget* opener);
 // panel and list toolbar made visible; a record code fills its boxes from the
 // first record. A query that was not run or failed changes nothing.
 void applyQueryOutcome(QWidget& opener, const QueryOutcome& outcome);
+// The list part of it for an opener that hands its grid over.
+void showRowsIn(ListGrid& grid, const QueryOutcome& outcome);
+
+// The stock query of 原材料参数设置 (its hook): code 8 into the stock grid.
+void queryStock(AppContext& ctx, ListGrid* stockGrid);
 
 // Registers 原材料单据查询 and 工资表查询; the code comes as the window
 // argument "QueryMode".

@@ -1,0 +1,73 @@
+#include "materials/master/master_common.h"
+
+#include "db/db.h"
+#include "db/dialect.h"
+
+#include <cmath>
+#include <limits>
+
+namespace yq {
+
+namespace {
+
+// Only the three numbered master tables; the name never comes from input.
+bool isNumberedTable(const QString& table)
+{
+    return table == QStringLiteral("材料规格表") || table == QStringLiteral("材料品名表") ||
+           table == QStringLiteral("库房信息表");
+}
+
+} // namespace
+
+std::optional<int> wholeNumber(double v)
+{
+    const double r = std::round(v);
+    if (!std::isfinite(r) || r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
+int highestNoPlusOne(Db& db, const QString& table)
+{
+    if (!isNumberedTable(table))
+        return 1;
+    return static_cast<int>(db.sumValue(QStringLiteral("select max(编号) from ") + table)) + 1;
+}
+
+std::optional<bool> noInUse(Db& db, const QString& table, int no)
+{
+    if (!isNumberedTable(table))
+        return std::nullopt;
+    bool used = false;
+    const bool ran = db.readUntil(QStringLiteral("select 1 from ") + table + QStringLiteral(" where 编号 = ?"), {no},
+                                  [&](const QSqlQuery&) {
+                                      used = true;
+                                      return false;
+                                  });
+    if (!ran)
+        return std::nullopt;
+    return used;
+}
+
+std::optional<int> takeFreeNo(Db& db, const QString& table, const QString& lockKey, std::optional<int> proposed)
+{
+    if (!isNumberedTable(table) || !dialect::lockForTransaction(db, lockKey))
+        return std::nullopt;
+    if (proposed) {
+        const auto used = noInUse(db, table, *proposed);
+        if (!used)
+            return std::nullopt;
+        if (!*used)
+            return proposed;
+    }
+    std::optional<int> next;
+    const bool ran = db.readUntil(QStringLiteral("select max(编号) from ") + table, {}, [&](const QSqlQuery& q) {
+        next = q.value(0).toInt() + 1; // null (empty table) reads as 0
+        return false;
+    });
+    if (!ran)
+        return std::nullopt;
+    return next ? next : 1;
+}
+
+} // namespace yq

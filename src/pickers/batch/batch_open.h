@@ -1,0 +1,29 @@
+#pragma once
+
+#include "pickers/batch/material_picker.h"
+#include "pickers/batch/person_picker.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace yq {
+class AppContext;
+class WindowRegistry;
+}
+
+namespace yq::batch {
+
+inline const QString kPersonPickerWindow = QStringLiteral("批量选取Person");
+inline const QString kMaterialPickerWindow = QStringLiteral("批量选取");
+
+// Opens a batch picker modally through the window registry, with the
+// opener's request (mode, list, targets). The targets must live until the
+// call returns; by then the picker has written into them. -1 when the
+// picker is not registered.
+int openPersonPicker(AppContext& ctx, const PersonPickRequest& request, QWidget* parent = nullptr);
+int openMaterialPicker(AppContext& ctx, const MaterialPickRequest& request, QWidget* parent = nullptr);
+
+void registerBatchPickerWindows(WindowRegistry& registry);
+
+} // namespace yq::batch
