@@ -127,9 +127,11 @@ QList<Condition> conditions(const Columns& k)
 }
 
 // Receipts (2) and direct deliveries (14): plan, contract and supplier pickers, the 现付 box.
-QueryCode deliveries(int code, const QString& head, const QString& table, const QString& opener)
+QueryCode deliveries(int code, const QString& head, const QString& table, const QString& opener,
+                     const QString& cellColumns)
 {
     QueryCode c = base(code, QStringLiteral("原材料单据查询"), head, opener);
+    c.cells = numberedCells(columnList(cellColumns));
     c.layout.shown = {QStringLiteral("Lab(11)"), QStringLiteral("Cmb(9)"),   QStringLiteral("Lab(8)"),
                       QStringLiteral("Cmb(6)"),  QStringLiteral("CmdBh(0)"), QStringLiteral("Lab(9)"),
                       QStringLiteral("Cmb(7)"),  QStringLiteral("CmdBh(1)"), QStringLiteral("CmdBh(2)"),
@@ -201,32 +203,6 @@ QueryCode rentals(int code, const QString& head, const QString& table, const QSt
 QString audits()
 {
     return auditColumns(1, 6).join(QLatin1Char(','));
-}
-
-QueryCode receipts()
-{
-    QueryCode c = deliveries(2,
-                             QStringLiteral("select distinct(编号), 姓名,日期,备注,付款标志,工地名称,采购人,制单人,计划编号,"
-                                            "付款方式,银行,银行帐号 ,合同编号,结算标志,原始单号,进度标志,冲销标志,冲销金额,"
-                                            "现付标志 from 材料入库表"),
-                             QStringLiteral("材料入库表"), QStringLiteral("建材入库登记"));
-    c.cells = numberedCells(columnList(
-        QStringLiteral("编号,姓名,日期,付款标志,工地名称,采购人,制单人,备注,计划编号,付款方式,银行,银行帐号,合同编号,"
-                       "结算标志,原始单号,进度标志,冲销标志,冲销金额,现付标志")));
-    return c;
-}
-
-QueryCode directDeliveries()
-{
-    QueryCode c = deliveries(14,
-                             QStringLiteral("select distinct(编号), 姓名,日期,备注,付款标志,工地名称,采购人,制单人,计划编号,"
-                                            "付款方式,银行,银行帐号,施工单位,领料人,进度标志,合同编号,结算标志,原始单号,"
-                                            "冲销标志,冲销金额,现付标志 from 大材直进直出表"),
-                             QStringLiteral("大材直进直出表"), QStringLiteral("大材直进直出管理"));
-    c.cells = numberedCells(columnList(
-        QStringLiteral("编号,姓名,日期,付款标志,工地名称,采购人,制单人,备注,计划编号,付款方式,银行,银行帐号,施工单位,"
-                       "领料人,进度标志,合同编号,结算标志,原始单号,冲销标志,冲销金额,现付标志")));
-    return c;
 }
 
 QList<QueryCode> planCodes()
@@ -367,8 +343,22 @@ QueryCode supplyContracts()
 
 QList<QueryCode> build()
 {
-    QList<QueryCode> codes{receipts()};
-    codes << planCodes() << stocktakes() << directDeliveries();
+    QList<QueryCode> codes{deliveries(
+        2,
+        QStringLiteral("select distinct(编号), 姓名,日期,备注,付款标志,工地名称,采购人,制单人,计划编号,付款方式,银行,"
+                       "银行帐号 ,合同编号,结算标志,原始单号,进度标志,冲销标志,冲销金额,现付标志 from 材料入库表"),
+        QStringLiteral("材料入库表"), QStringLiteral("建材入库登记"),
+        QStringLiteral("编号,姓名,日期,付款标志,工地名称,采购人,制单人,备注,计划编号,付款方式,银行,银行帐号,合同编号,"
+                       "结算标志,原始单号,进度标志,冲销标志,冲销金额,现付标志"))};
+    codes << planCodes() << stocktakes();
+    codes << deliveries(
+        14,
+        QStringLiteral("select distinct(编号), 姓名,日期,备注,付款标志,工地名称,采购人,制单人,计划编号,付款方式,银行,"
+                       "银行帐号,施工单位,领料人,进度标志,合同编号,结算标志,原始单号,冲销标志,冲销金额,现付标志 "
+                       "from 大材直进直出表"),
+        QStringLiteral("大材直进直出表"), QStringLiteral("大材直进直出管理"),
+        QStringLiteral("编号,姓名,日期,付款标志,工地名称,采购人,制单人,备注,计划编号,付款方式,银行,银行帐号,施工单位,"
+                       "领料人,进度标志,合同编号,结算标志,原始单号,冲销标志,冲销金额,现付标志"));
     codes << issues(16,
                     QStringLiteral("select distinct(编号), 工地名称,承包商名称,日期,提货人姓名,制单人,备注,进度标志 "
                                    "from 材料出库表"),
