@@ -60,3 +60,29 @@ CREATE TABLE 工地名称 (
 CREATE INDEX ix_工地名称_工地名称 ON 工地名称 (工地名称);
 CREATE INDEX ix_工地名称_工程项目编号 ON 工地名称 (工程项目编号);
 CREATE INDEX ix_工地名称_结构 ON 工地名称 (结构);
+
+-- Receiving units of a site (teams or departments that draw material), numbered from 1 per site.
+-- Documents store the unit's name, never its number. Names may repeat.
+CREATE TABLE 承包商 (
+    工地编号 INT NOT NULL,
+    承包商编号 INT NOT NULL,
+    承包商名称 TEXT
+);
+CREATE UNIQUE INDEX ux_承包商_工地编号_承包商编号 ON 承包商 (工地编号, 承包商编号);
+
+-- People who may collect material for one receiving unit; numbered from 1 per site and unit.
+CREATE TABLE 提货人 (
+    工地编号 INT NOT NULL,
+    承包商编号 INT NOT NULL,
+    提货人编号 INT NOT NULL,
+    提货人姓名 TEXT
+);
+CREATE UNIQUE INDEX ux_提货人_工地编号_承包商编号_提货人编号 ON 提货人 (工地编号, 承包商编号, 提货人编号);
+
+-- Progress stages (sub-works) of a site, numbered from 1 per site; 进度标志 is the stage's name.
+CREATE TABLE 工程进度表 (
+    工地编号 INT NOT NULL,
+    进度编号 INT NOT NULL,
+    进度标志 TEXT
+);
+CREATE UNIQUE INDEX ux_工程进度表_工地编号_进度编号 ON 工程进度表 (工地编号, 进度编号);

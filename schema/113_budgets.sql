@@ -1,6 +1,7 @@
--- Material budgets: one row per budget line ("YS" numbers); the budget's header columns stand on
--- every line. Their audit row is in 采购计划审核表 (keyed by 计划编号 = the budget's 编号).
--- 控制标志 "是"/"否": whether the line takes part in the site's budget control.
+-- Material budgets ("YS" numbers): one row per budget line, the budget's header values repeated
+-- on every line. A budget's audit state is its row in 采购计划审核表 under the budget number.
+-- 控制标志 "是" puts the line into the site's budget control; 节材确认标志 1 once a
+-- material-saving confirmation has covered the line.
 CREATE TABLE 材料预算表 (
     编号 TEXT NOT NULL,
     日期 DATE,
@@ -19,7 +20,7 @@ CREATE TABLE 材料预算表 (
     预算人 TEXT,
     进度标志 TEXT,
     控制标志 TEXT,
-    节材确认标志 FLAG DEFAULT 0
+    节材确认标志 INT DEFAULT 0
 );
 CREATE INDEX ix_材料预算表_编号 ON 材料预算表 (编号);
 CREATE INDEX ix_材料预算表_工地名称_日期 ON 材料预算表 (工地名称, 日期);

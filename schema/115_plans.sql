@@ -1,5 +1,6 @@
--- Procurement plans: one row per plan line ("JH" numbers); the plan's header columns stand on
--- every line, and the plan lists group the lines by them.
+-- Procurement plans ("JH" numbers): one row per plan line, the plan's header values and flags
+-- repeated on every line. 价格修改标志 1: documents taking the plan's lines keep its unit price;
+-- 价格隐藏标志 1: they do not show it; 租赁标志 1: a plan for rented material.
 CREATE TABLE 采购计划表 (
     编号 TEXT NOT NULL,
     日期 DATE,
@@ -27,35 +28,10 @@ CREATE INDEX ix_采购计划表_编号 ON 采购计划表 (编号);
 CREATE INDEX ix_采购计划表_工地名称_日期 ON 采购计划表 (工地名称, 日期);
 CREATE INDEX ix_采购计划表_工地名称_品名_规格 ON 采购计划表 (工地名称, 品名, 规格);
 
--- The audit row of a plan ("JH…") or a material budget ("YS…"): exactly one per document.
--- 状态 1: the document is in force.
+-- The audit side table of plans and of material budgets: one row per plan or budget number
+-- ("JH" and "YS" numbers never collide). 状态 1: in force.
 CREATE TABLE 采购计划审核表 (
     计划编号 TEXT NOT NULL,
-    审核状态 TEXT,
-    审核状态2 TEXT,
-    审核状态3 TEXT,
-    审核状态4 TEXT,
-    审核状态5 TEXT,
-    审核状态6 TEXT,
-    审核人 TEXT,
-    审核人2 TEXT,
-    审核人3 TEXT,
-    审核人4 TEXT,
-    审核人5 TEXT,
-    审核人6 TEXT,
-    审核日期 DATE,
-    审核日期2 DATE,
-    审核日期3 DATE,
-    审核日期4 DATE,
-    审核日期5 DATE,
-    审核日期6 DATE,
-    审核意见 TEXT,
-    审核意见2 TEXT,
-    审核意见3 TEXT,
-    审核意见4 TEXT,
-    审核意见5 TEXT,
-    审核意见6 TEXT,
-    状态 INT DEFAULT 0,
-    级别 INT DEFAULT 0
+    @AUDIT
 );
 CREATE INDEX ix_采购计划审核表_计划编号 ON 采购计划审核表 (计划编号);

@@ -1,6 +1,7 @@
--- Receipt notes: one row per receipt line ("RK" numbers); the note's header and audit columns
--- stand on every line. 付款标志 holds "已付" or "未付"; 数量 is the number of vehicle loads, 总量
--- the quantity received. 结算标志 stays empty until a settlement touches the line.
+-- Receipt notes ("RK" numbers): one row per line, the note's header values repeated on every
+-- line. 总量 is the quantity received (negative on a returned-goods note); 数量 counts vehicle
+-- loads and 吨位 is the load of one vehicle. Quantities taken against a plan or a supply
+-- contract are summed by 计划编号 / 合同编号 with 品名 and 规格.
 CREATE TABLE 材料入库表 (
     编号 TEXT NOT NULL,
     原始单号 TEXT,
@@ -34,11 +35,11 @@ CREATE TABLE 材料入库表 (
     冲销标志 FLAG DEFAULT 0,
     冲销金额 NUM DEFAULT 0,
     现付标志 FLAG DEFAULT 0,
-    结算标志 FLAG,
+    结算标志 FLAG DEFAULT 0,
     结算日期 DATE
 );
 CREATE INDEX ix_材料入库表_编号 ON 材料入库表 (编号);
 CREATE INDEX ix_材料入库表_工地名称_日期 ON 材料入库表 (工地名称, 日期);
+CREATE INDEX ix_材料入库表_计划编号_品名_规格 ON 材料入库表 (计划编号, 品名, 规格);
+CREATE INDEX ix_材料入库表_合同编号_品名_规格 ON 材料入库表 (合同编号, 品名, 规格);
 CREATE INDEX ix_材料入库表_姓名 ON 材料入库表 (姓名);
-CREATE INDEX ix_材料入库表_计划编号 ON 材料入库表 (计划编号);
-CREATE INDEX ix_材料入库表_合同编号 ON 材料入库表 (合同编号);

@@ -1,8 +1,12 @@
--- Rented materials taken in ("租") or given back ("还"): one row per line ("ZL" numbers); the
--- note's header and audit columns stand on every line. 姓名 is the lessor. 天数 and 总额 are
--- computed only in the reports' work tables.
+-- Rented materials: the movements between lessors and sites.
+
+-- One row per line of a rental note ("ZL" numbers); the note's header repeats on each of its
+-- rows. 业务类型 "租" takes material in from the lessor (姓名), "还" gives it back. Rent is never
+-- stored: readers compute it from 日期, 总量 and 日租金 (天数 and 总额 live only in report work
+-- tables). The supplier price list rewrites 日租金 by lessor and 品名. Settlements set 结算标志 1,
+-- so it must start at 0.
 CREATE TABLE 租赁明细表 (
-    编号 TEXT NOT NULL,
+    编号 TEXT,
     工地名称 TEXT,
     日期 DATE,
     业务类型 TEXT,
@@ -27,5 +31,8 @@ CREATE TABLE 租赁明细表 (
     总额 NUM
 );
 CREATE INDEX ix_租赁明细表_编号 ON 租赁明细表 (编号);
+CREATE INDEX ix_租赁明细表_姓名_品名 ON 租赁明细表 (姓名, 品名);
 CREATE INDEX ix_租赁明细表_工地名称_日期 ON 租赁明细表 (工地名称, 日期);
-CREATE INDEX ix_租赁明细表_姓名 ON 租赁明细表 (姓名);
+CREATE INDEX ix_租赁明细表_合同编号 ON 租赁明细表 (合同编号);
+-- What was rented against a plan line: by plan, name and specification.
+CREATE INDEX ix_租赁明细表_计划编号_品名_规格 ON 租赁明细表 (计划编号, 品名, 规格);

@@ -1,9 +1,13 @@
 #include "all_windows.h"
 
 #include "admin/admin_windows.h"
+#include "admin/sites/site_window.h"
 #include "materials/master/master_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/doc_query/query_opener.h"
+#include "pickers/generic/generic_picker.h"
+#include "pickers/line_import/line_import_windows.h"
+#include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -12,9 +16,13 @@ void registerAllWindows(WindowRegistry& registry)
 {
     // Each business area adds its windows here, one call per area.
     registerAdminWindows(registry);
+    registerSiteWindows(registry);
+    pickers::registerPickerWindows(registry);
     batch::registerBatchPickerWindows(registry);
-    registerMaterialMasterWindows(registry, {.queryStock = docquery::queryStock});
     docquery::registerQueryWindows(registry);
+    registerMaterialMasterWindows(registry, {.queryStock = docquery::queryStock});
+    pickers::registerLineImportWindows(registry);
+    suppliers::registerSupplierMasterWindows(registry);
 }
 
 } // namespace yq

@@ -2,6 +2,8 @@
 // password prompt and its settings window, the audit depth window, the copy
 // tools, the trade list and the audit history.
 #include "admin/admin_windows.h"
+#include "all_windows.h"
+#include "ui/list_grid.h"
 #include "admin/audit_depth/audit_depth.h"
 #include "admin/history/audit_history.h"
 #include "admin/oppwd/op_password_prompt.h"
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -43,7 +47,7 @@ ScriptedModalRunner::Step typePasswords(QStringList tries)
 
 std::unique_ptr<QDialog> open(AppFixture& f, const QString& name, const WindowArgs& args = {})
 {
-    registerAdminWindows(f.windows);
+    registerAllWindows(f.windows);
     return std::unique_ptr<QDialog>(f.windows.create(name, f.ctx, args));
 }
 
@@ -60,16 +64,6 @@ QStringList gridRows(QTableWidget& grid)
 }
 
 // A picker standing in for another area's window: accepted with a result property.
-void registerPicker(AppFixture& f, const QString& name, const char* property, const QVariant& value)
-{
-    f.windows.add(name, [property, value](AppContext&, const WindowArgs&, QWidget* parent) {
-        auto* d = new QDialog(parent);
-        d->setObjectName(QStringLiteral("picker"));
-        d->setProperty(property, value);
-        return d;
-    });
-}
-
 } // namespace
 
 class TstAdminWindows : public QObject {
@@ -159,8 +153,10 @@ private slots:
         auto w = open(f, "FrmShJb");
         auto* site = child<QComboBox>(*w, "Cmbgd");
 
-        // No picker yet: the typed site is loaded.
+        // The picker closed without a choice: the typed site is loaded.
+        const auto closePicker = [](QDialog&) { return int(QDialog::Rejected); };
         site->setCurrentText(" 一号工地 ");
+        f.modal.steps << closePicker;
         click(*w, "cmdgd");
         QCOMPARE(child<QLineEdit>(*w, "Txt(13)")->text(), QString("3"));
         QVERIFY(child<QLineEdit>(*w, "Txt(0)")->text().isEmpty());
@@ -184,12 +180,22 @@ private slots:
         QCOMPARE(AuditDepth::of(f.db(), "一号工地", "材料入库"), 2);
         QCOMPARE(AuditDepth::of(f.db(), "", "银行转账"), 5);
 
-        // The picker's site is loaded; a site outside the user's scope is not saved.
-        registerPicker(f, "批量选取Person", "pickedRows",
-                       QVariantList{QVariantMap{{"工地编号", 9}, {"工地名称", "三号工地"}}});
-        f.modal.steps << [](QDialog&) { return int(QDialog::Accepted); };
+        // The batch picker lists the user's sites and its choice is loaded.
+        f.db().exec("insert into 工地名称 (工地编号, 工地名称) values (1, '一号工地'), (2, '二号工地'), (3, '三号工地')");
+        f.modal.steps << [](QDialog& d) {
+            auto* m = d.findChild<QTreeView*>("List")->model();
+            if (m->rowCount() != 2)
+                return -2;
+            m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+            d.findChild<QPushButton*>("Cmd(0)")->click();
+            return d.result();
+        };
         click(*w, "cmdgd");
-        QCOMPARE(site->currentText(), QString("三号工地"));
+        QCOMPARE(site->currentText(), QString("二号工地"));
+        // A typed site outside the user's scope is not saved.
+        site->setCurrentText("三号工地");
+        f.modal.steps << closePicker;
+        click(*w, "cmdgd");
         emit child<QComboBox>(*w, "CmbPl")->activated(0);
         f.prompt.shown.clear();
         click(*w, "Cmd(0)");
@@ -214,15 +220,22 @@ private slots:
         QVERIFY(child<QWidget>(*w, "Picture1(4)")->isVisibleTo(w.get()));
         QVERIFY(!child<QWidget>(*w, "Picture1(0)")->isVisibleTo(w.get()));
 
-        registerPicker(f, "银行帐号查询", "PickR1", "甲");
-        f.modal.steps << [](QDialog&) { return int(QDialog::Accepted); };
+        f.db().exec("insert into 工地名称 (工地编号, 工地名称) values (1, '甲'), (2, '乙')");
+        f.modal.steps << [](QDialog& d) {
+            auto* grid = d.findChild<ListGrid*>();
+            for (int r = 1; r <= grid->dataRows(); ++r)
+                if (grid->text(r, 1) == "甲")
+                    grid->setCurrentRow(r);
+            d.findChild<QToolButton*>("Cmd1")->click();
+            return d.result();
+        };
         click(*w, "cmdgd(0)");
         QCOMPARE(child<QComboBox>(*w, "Cmb(8)")->currentText(), QString("甲"));
         child<QComboBox>(*w, "Cmb(9)")->setCurrentText("乙");
         f.modal.steps << typePasswords({"级别"});
         click(*w, "Cmd2(7)");
         QCOMPARE(f.prompt.texts(), QStringList{"复制成功！"});
-        QCOMPARE(f.modal.shownNames, (QStringList{"picker", "FrmCzmm"}));
+        QCOMPARE(f.modal.shownNames, (QStringList{"银行帐号查询", "FrmCzmm"}));
         QCOMPARE(AuditDepth::of(f.db(), "乙", "借款"), 2);
         QCOMPARE(AuditDepth::of(f.db(), "乙", "收款"), 0);
     }

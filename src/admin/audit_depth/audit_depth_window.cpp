@@ -1,5 +1,8 @@
 #include "admin/audit_depth/audit_depth_window.h"
 
+#include "pickers/batch/batch_open.h"
+#include "pickers/batch/batch_targets.h"
+
 #include "seams/prompt.h"
 #include "admin/oppwd/op_password_prompt.h"
 #include "admin/oppwd/op_passwords.h"
@@ -29,12 +32,6 @@ constexpr int kRightColumn[] = {24, 32, 33, 34, 12, 11, 15, 16, 17, 19, 20, 21, 
 constexpr int kPlanEditRow = 24;
 constexpr int kRewardRow = 17;
 
-// The site name the batch picker hands back: the 工地名称 of its first ticked row.
-QString pickedSite(const QDialog& picker)
-{
-    const QVariantList rows = picker.property("pickedRows").toList();
-    return rows.isEmpty() ? QString() : rows.first().toMap().value(QStringLiteral("工地名称")).toString();
-}
 
 } // namespace
 
@@ -135,16 +132,11 @@ AuditDepthWindow::AuditDepthWindow(AppContext& ctx, QWidget* parent) : QDialog(p
 void AuditDepthWindow::chooseSite()
 {
     // The batch picker in mode 126 lists the sites of the session's scope and
-    // hands back the ticked rows; until it is available the site typed into
-    // the box is loaded as it stands.
-    WindowArgs args;
-    args.values = {{QStringLiteral("BatchMode"), 126}};
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("批量选取Person"), m_ctx, args, this));
-    if (picker && m_ctx.modalRunner().run(*picker) == QDialog::Accepted) {
-        const QString site = pickedSite(*picker);
-        if (!site.isEmpty())
-            m_site->setCurrentText(site);
-    }
+    // writes the chosen one into the site box; a typed site loads as it stands.
+    batch::ComboTarget target(m_site);
+    batch::PersonPickRequest request{126};
+    request.targets.text = &target;
+    batch::openPersonPicker(m_ctx, request, this);
     loadSite();
 }
 

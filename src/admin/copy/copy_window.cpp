@@ -1,5 +1,7 @@
 #include "admin/copy/copy_window.h"
 
+#include "pickers/generic/generic_picker.h"
+
 #include "seams/prompt.h"
 #include "admin/copy/copy_tools.h"
 #include "admin/oppwd/op_password_prompt.h"
@@ -133,16 +135,10 @@ void CopyWindow::report(const CopyResult& result)
 
 void CopyWindow::pickSite(QComboBox* box)
 {
-    // The generic picker in mode 4 lists the sites of the session's scope and
-    // hands the chosen one back as PickR1; no choice empties the box.
-    WindowArgs args;
-    args.caption = QStringLiteral("工地选取");
-    args.values = {{QStringLiteral("PickMode"), 4}};
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("银行帐号查询"), m_ctx, args, this));
-    if (!picker)
-        return;
-    m_ctx.modalRunner().run(*picker);
-    box->setCurrentText(picker->property("PickR1").toString());
+    // The generic picker in mode 4 lists the sites of the session's scope;
+    // no choice empties the box.
+    const auto chosen = pickers::pickOne(m_ctx, {4, QStringLiteral("工地选取")}, this);
+    box->setCurrentText(chosen ? chosen->r1 : QString());
 }
 
 void CopyWindow::copyWarehouse()

@@ -1,5 +1,7 @@
 #include "pickers/doc_query/query_dialog.h"
 
+#include "pickers/generic/generic_picker.h"
+
 #include "pickers/batch/batch_open.h"
 #include "pickers/batch/batch_targets.h"
 #include "pickers/doc_query/query_filter.h"
@@ -217,19 +219,14 @@ void QueryDialog::pickFirstTicked(int batchMode, const QString& box)
 
 std::optional<QueryDialog::PickedRow> QueryDialog::pickOne(int pickMode, const QString& caption, bool showAdd)
 {
-    // The generic picker 银行帐号查询 hands the chosen row back: its cells
-    // ("pickedCells") and the mode's first result value ("PickR1").
-    WindowArgs args;
-    args.caption = caption;
-    args.values = {{QStringLiteral("mode"), pickMode}, {QStringLiteral("showAdd"), showAdd}};
-    std::unique_ptr<QDialog> picker(m_ctx.windows().create(QStringLiteral("银行帐号查询"), m_ctx, args, this));
-    if (!picker)
-        return std::nullopt;
-    const bool chosen = m_ctx.modalRunner().run(*picker) == QDialog::Accepted;
+    // The generic picker hands the chosen row back; closed without a choice
+    // it gives an empty row.
+    const auto chosen = pickers::pickOne(m_ctx, {pickMode, caption, showAdd}, this);
     PickedRow row;
-    if (chosen)
-        row.cells = picker->property("pickedCells").toStringList();
-    row.r1 = picker->property("PickR1").toString();
+    if (chosen) {
+        row.cells = chosen->cells;
+        row.r1 = chosen->r1;
+    }
     return row;
 }
 
