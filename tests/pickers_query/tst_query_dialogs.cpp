@@ -303,13 +303,7 @@ private slots:
     // picker closed without a choice empties the supplier box.
     void pickers()
     {
-        fx.windows.add("银行帐号查询", [](AppContext&, const WindowArgs& args, QWidget* parent) {
-            auto* d = new QDialog(parent);
-            d->setObjectName("银行帐号查询");
-            d->setProperty("mode", args.values.value("mode"));
-            return d;
-        });
-        QVariant pickMode;
+        QString pickedHeader;
         fx.modal.steps << [](QDialog& d) {
             click(d, "cmdgd");
             setBox(d, "Cmb(1)", "某供应商");
@@ -327,12 +321,13 @@ private slots:
             return picker.result();
         };
         fx.modal.steps << [&](QDialog& picker) {
-            pickMode = picker.property("mode");
+            // The supplier list of the generic picker.
+            pickedHeader = picker.findChild<ListGrid*>()->text(0, 1);
             return int(QDialog::Rejected);
         };
         const QueryOutcome out = openDocQuery(fx.ctx, 2, nullptr);
         QCOMPARE(fx.modal.shownNames, (QStringList{"原材料单据查询", "批量选取Person", "银行帐号查询"}));
-        QCOMPARE(pickMode, QVariant(3));
+        QCOMPARE(pickedHeader, QString("供应商名称"));
         QCOMPARE(out.rows.size(), 1);
         QCOMPARE(out.rows[0][1], QStringLiteral("RK1"));
     }
