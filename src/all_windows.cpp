@@ -7,6 +7,7 @@
 #include "pickers/doc_query/query_opener.h"
 #include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import_windows.h"
+#include "pickers/material/stock_picker_open.h"
 #include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
 
@@ -23,6 +24,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerMaterialMasterWindows(registry, {.queryStock = docquery::queryStock});
     pickers::registerLineImportWindows(registry);
     suppliers::registerSupplierMasterWindows(registry);
+    matpick::registerStockPickerWindows(registry);
 }
 
 } // namespace yq
