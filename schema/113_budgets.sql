@@ -23,4 +23,5 @@ CREATE TABLE 材料预算表 (
     节材确认标志 INT DEFAULT 0
 );
 CREATE INDEX ix_材料预算表_编号 ON 材料预算表 (编号);
+CREATE INDEX ix_材料预算表_工地名称_日期 ON 材料预算表 (工地名称, 日期);
 CREATE INDEX ix_材料预算表_工地名称_品名_规格 ON 材料预算表 (工地名称, 品名, 规格);

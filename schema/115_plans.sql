@@ -26,6 +26,7 @@ CREATE TABLE 采购计划表 (
 );
 CREATE INDEX ix_采购计划表_编号 ON 采购计划表 (编号);
 CREATE INDEX ix_采购计划表_工地名称_日期 ON 采购计划表 (工地名称, 日期);
+CREATE INDEX ix_采购计划表_工地名称_品名_规格 ON 采购计划表 (工地名称, 品名, 规格);
 
 -- The audit side table of plans and of material budgets: one row per plan or budget number
 -- ("JH" and "YS" numbers never collide). 状态 1: in force.

@@ -4,8 +4,11 @@
 #include "admin/sites/site_window.h"
 #include "materials/master/master_windows.h"
 #include "pickers/batch/batch_open.h"
+#include "pickers/doc_query/query_opener.h"
 #include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import_windows.h"
+#include "pickers/material/stock_picker_open.h"
+#include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
 
 namespace yq {
@@ -17,8 +20,11 @@ void registerAllWindows(WindowRegistry& registry)
     registerSiteWindows(registry);
     pickers::registerPickerWindows(registry);
     batch::registerBatchPickerWindows(registry);
-    registerMaterialMasterWindows(registry);
+    docquery::registerQueryWindows(registry);
+    registerMaterialMasterWindows(registry, {.queryStock = docquery::queryStock});
     pickers::registerLineImportWindows(registry);
+    suppliers::registerSupplierMasterWindows(registry);
+    matpick::registerStockPickerWindows(registry);
 }
 
 } // namespace yq

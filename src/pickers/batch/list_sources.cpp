@@ -22,11 +22,16 @@ SqlClause equals(const QString& column, const QVariant& value)
     return {column + QStringLiteral(" = ?"), {value}};
 }
 
-const QStringList kMaterialKeywordColumns = {
-    QStringLiteral("品名"), QStringLiteral("cast(编号 as text)"), QStringLiteral("类别2")};
 const QString kByCategory2Name = QStringLiteral("类别2, 品名");
 
 } // namespace
+
+void searchAsMaterials(ListSource& source)
+{
+    source.keywordColumns = {QStringLiteral("品名"), QStringLiteral("cast(编号 as text)"), QStringLiteral("类别2")};
+    source.keywordWildcards = true;
+    source.filteredOrderBy = kByCategory2Name;
+}
 
 SqlClause listQuery(Backend backend, const ListSource& source, const std::optional<QString>& keyword)
 {
@@ -117,9 +122,7 @@ ListSource stockList(const Session& session, const StockFilter& filter)
     case StockFilter::Order::ByName: s.orderBy = QStringLiteral("品名"); break;
     case StockFilter::Order::ByCategory2Name: s.orderBy = kByCategory2Name; break;
     }
-    s.keywordColumns = kMaterialKeywordColumns;
-    s.keywordWildcards = true;
-    s.filteredOrderBy = kByCategory2Name;
+    searchAsMaterials(s);
     return s;
 }
 
@@ -128,9 +131,7 @@ ListSource materialNameList()
     ListSource s;
     s.select = QStringLiteral("select distinct 品名, 编号, 类别, 类别2 from 材料品名表");
     s.orderBy = QStringLiteral("类别, 类别2, 品名");
-    s.keywordColumns = kMaterialKeywordColumns;
-    s.keywordWildcards = true;
-    s.filteredOrderBy = kByCategory2Name;
+    searchAsMaterials(s);
     return s;
 }
 

@@ -61,6 +61,11 @@ struct StockFilter {
 };
 ListSource stockList(const Session& session, const StockFilter& filter);
 
+// Makes a list searchable as the material lists are: the keyword on 品名,
+// 编号 (compared as text) or 类别2, its wildcards kept, a filtered list
+// ordered by 类别2, 品名.
+void searchAsMaterials(ListSource& source);
+
 // The entries of the material-name register 材料品名表 (distinct 品名, 编号,
 // 类别, 类别2) by 类别, 类别2, 品名; keyword as for stock rows.
 ListSource materialNameList();

@@ -19,6 +19,39 @@ std::optional<qlonglong> codeNumber(const QString& text)
 
 } // namespace
 
+bool readMaterialRows(Db& db, const ListSource& source, const std::optional<QString>& keyword,
+                      MaterialLayout layout, const QList<int>& shown, const QString& warehouse, PickRows& rows)
+{
+    rows.clear();
+    const QStringList fields = materialFields(layout);
+    const int columns = int(fields.size());
+    const bool ok = readList(db, source, keyword, [&](const QSqlQuery& q) {
+        QStringList cells(columns);
+        cells[0] = QLatin1Char(' ') + valueText(q.value(fields[0]));
+        for (int col : shown) {
+            if (col <= 0 || col >= columns)
+                continue;
+            if (fields[col].isEmpty()) {
+                cells[col] = warehouse;
+                continue;
+            }
+            const QVariant v = q.value(fields[col]);
+            cells[col] = isNothing(v) ? materialNullText(layout, col) : valueText(v);
+        }
+        rows.append(std::move(cells));
+    });
+    rows.fillDone();
+    return ok;
+}
+
+void sortMaterialRows(PickRows& rows, int col)
+{
+    rows.columnClick(col);
+    for (int r = 0; r < rows.count(); ++r)
+        if (const auto n = codeNumber(rows.text(r, 0)))
+            rows.setText(r, 0, QString::number(*n));
+}
+
 MaterialPicker::MaterialPicker(Db& db, MaterialPickRequest request)
     : m_db(db), m_request(std::move(request))
 {
@@ -28,26 +61,11 @@ MaterialPicker::MaterialPicker(Db& db, MaterialPickRequest request)
 
 bool MaterialPicker::fill()
 {
-    m_rows.clear();
     const MaterialMode* mode = materialMode(m_request.mode);
     if (mode && mode->keywordFilter)
         m_keywordShown = true;
-    const QStringList fields = materialFields(m_layout);
-    QList<int> shown;
-    if (mode)
-        shown = mode->shownColumns;
-    const int columns = int(fields.size());
-    const bool ok = readList(m_db, m_request.source, m_keyword, [&](const QSqlQuery& q) {
-        QStringList cells(columns);
-        cells[0] = QLatin1Char(' ') + valueText(q.value(fields[0]));
-        for (int col : shown) {
-            const QVariant v = q.value(fields[col]);
-            cells[col] = isNothing(v) ? materialNullText(m_layout, col) : valueText(v);
-        }
-        m_rows.append(std::move(cells));
-    });
-    m_rows.fillDone();
-    return ok;
+    return readMaterialRows(m_db, m_request.source, m_keyword, m_layout, mode ? mode->shownColumns : QList<int>{}, {},
+                            m_rows);
 }
 
 bool MaterialPicker::filter(const QString& keyword)
@@ -58,11 +76,7 @@ bool MaterialPicker::filter(const QString& keyword)
 
 void MaterialPicker::columnClick(int col)
 {
-    // Codes sort by value; once sorted they are shown plainly.
-    m_rows.columnClick(col);
-    for (int r = 0; r < m_rows.count(); ++r)
-        if (const auto n = codeNumber(m_rows.text(r, 0)))
-            m_rows.setText(r, 0, QString::number(*n));
+    sortMaterialRows(m_rows, col);
 }
 
 ConfirmOutcome MaterialPicker::confirm()

@@ -16,6 +16,17 @@ class Db;
 
 namespace yq::batch {
 
+// Fills `rows` from the list (narrowed by the keyword when one is given):
+// column 0 a blank followed by the code, the `shown` columns of the layout
+// from their fields with the layout's null texts; a designed column without
+// a field (库房名称) shows `warehouse`. Ticks are lost, the sort flag goes
+// back to 0. False when the statement failed (the rows read so far stay).
+bool readMaterialRows(Db& db, const ListSource& source, const std::optional<QString>& keyword,
+                      MaterialLayout layout, const QList<int>& shown, const QString& warehouse, PickRows& rows);
+// A header click on a material list: codes sort by their value, and
+// afterwards column 0 shows them plainly, without the leading blank.
+void sortMaterialRows(PickRows& rows, int col);
+
 // How a window opens the material batch picker 批量选取. The caption is the
 // window's own, "批量选取", unless the opener gives one ("单一选取").
 struct MaterialPickRequest {

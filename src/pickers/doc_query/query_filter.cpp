@@ -1,0 +1,69 @@
+#include "pickers/doc_query/query_filter.h"
+
+#include "session/session.h"
+
+#include <QDate>
+
+namespace yq::docquery {
+
+QString storedDateText(const QString& text)
+{
+    static const QStringList formats = {QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"),
+                                        QStringLiteral("yyyy.M.d"), QStringLiteral("yyyyMMdd")};
+    for (const QString& f : formats) {
+        const QDate d = QDate::fromString(text, f);
+        if (d.isValid())
+            return d.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return text;
+}
+
+std::optional<SqlStatement> buildStatement(const Filter& filter, const BoxValues& values, const Session& session)
+{
+    QStringList parts;
+    Args args;
+    for (const Condition& c : filter.conditions) {
+        const auto it = values.constFind(c.box);
+        if (it == values.constEnd()) {
+            if (c.cmp == Cmp::SiteOrScope) {
+                const SqlClause scope = session.sites.in(c.column);
+                parts << scope.sql.trimmed();
+                args << scope.args;
+            }
+            continue;
+        }
+        const QString value = it->trimmed();
+        switch (c.cmp) {
+        case Cmp::Equal:
+        case Cmp::SiteOrScope:
+            parts << c.column + QStringLiteral("=?");
+            args << value;
+            break;
+        case Cmp::DateFrom:
+            parts << c.column + QStringLiteral(">=?");
+            args << storedDateText(value);
+            break;
+        case Cmp::DateTo:
+            parts << c.column + QStringLiteral("<=?");
+            args << storedDateText(value);
+            break;
+        case Cmp::IsSet:
+            parts << c.column + QStringLiteral("=1");
+            break;
+        case Cmp::NumberEqual:
+            parts << c.column + QStringLiteral("=?");
+            args << value.toInt();
+            break;
+        }
+    }
+    if (session.djFindbz == 1 && !filter.ownColumn.isEmpty()) {
+        parts << filter.ownColumn + QStringLiteral("=?");
+        args << session.curUserName;
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    return SqlStatement{filter.head + QStringLiteral(" where ") + parts.join(QStringLiteral(" and ")) + filter.tail,
+                        args};
+}
+
+} // namespace yq::docquery

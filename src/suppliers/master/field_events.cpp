@@ -1,0 +1,93 @@
+#include "suppliers/master/field_events.h"
+
+#include "seams/prompt.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+namespace yq::suppliers {
+
+namespace {
+
+class EventHook : public QObject {
+public:
+    using Handler = std::function<bool(QEvent*)>; // true: the event is eaten
+
+    EventHook(QWidget* field, Handler handler) : QObject(field), m_handler(std::move(handler))
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return m_handler(event); }
+
+private:
+    Handler m_handler;
+};
+
+// Focus moved by the user, not handed back after a popup or another window.
+bool movedByUser(QEvent* event)
+{
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+    return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
+}
+
+void setBase(QWidget* field, const QColor& colour)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, colour);
+    field->setPalette(p);
+}
+
+} // namespace
+
+void shadeOnFocus(QWidget* field)
+{
+    new EventHook(field, [field](QEvent* e) {
+        if (e->type() == QEvent::FocusIn)
+            setBase(field, QColor(0xEF, 0xEF, 0xEF));
+        else if (e->type() == QEvent::FocusOut)
+            setBase(field, Qt::white);
+        return false;
+    });
+}
+
+void acceptNumericKeys(QLineEdit* field, Prompt& prompt)
+{
+    new EventHook(field, [&prompt](QEvent* e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<QKeyEvent*>(e)->text();
+        // Keys without a character (arrows, Delete) and Backspace or Enter are editing, not typing.
+        if (text.isEmpty() || text[0].category() == QChar::Other_Control)
+            return false;
+        if (text.size() == 1 && ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('.')))
+            return false;
+        prompt.message(QStringLiteral("必须为数字"));
+        return true;
+    });
+}
+
+void onFocusIn(QWidget* field, std::function<void()> handler)
+{
+    new EventHook(field, [handler = std::move(handler)](QEvent* e) {
+        if (e->type() == QEvent::FocusIn && movedByUser(e))
+            handler();
+        return false;
+    });
+}
+
+void onFocusOut(QWidget* field, std::function<void()> handler)
+{
+    new EventHook(field, [handler = std::move(handler)](QEvent* e) {
+        if (e->type() == QEvent::FocusOut && movedByUser(e))
+            handler();
+        return false;
+    });
+}
+
+} // namespace yq::suppliers
