@@ -38,12 +38,6 @@ private:
         return std::make_unique<ClassicWindow>(f->ctx, s->services, displayDp);
     }
     // The price list of the supplier master data, until that area's schema has it.
-    void createPriceList()
-    {
-        QVERIFY(f->db().execSql("create table if not exists 材料价格表 (供应商名称 text, 类别 text, 类别2 text, 品牌 text,"
-                                " 品名 text, 规格 text, 单位 text, 单位平均价格 real, 备注 text, 厂家 text, 省份 text,"
-                                " 城市 text)"));
-    }
     bool itemShown(QWidget& w, const QString& name)
     {
         auto* a = w.findChild<QAction*>(name);
@@ -263,8 +257,8 @@ private slots:
         QFETCH(bool, built);
         QFETCH(int, found);
         Db& db = f->db();
-        createPriceList();
-        QVERIFY(db.exec("insert into 材料价格表 values ('甲公司', '大材', '钢材', 'A', '螺纹钢', 'Φ12', '吨', 4100.5,"
+        QVERIFY(db.exec("insert into 材料价格表 (供应商名称, 类别, 类别2, 品牌, 品名, 规格, 单位, 单位平均价格, 备注, 厂家,"
+                        " 省份, 城市) values ('甲公司', '大材', '钢材', 'A', '螺纹钢', 'Φ12', '吨', 4100.5,"
                         " null, null, null, null), ('乙公司', '大材', '钢材', 'B', '钢管', 'Φ48', '根', 30, '无',"
                         " null, null, null), ('乙公司', '零星材料', '漆', 'C', 'O''Neil', '1L', '桶', 88, null, null,"
                         " null, null)")
@@ -289,7 +283,6 @@ private slots:
     void priceLookupInTheWindow()
     {
         auto w = makeWindow();
-        createPriceList();
         QCOMPARE(f->db().exec("insert into 材料价格表 (供应商名称, 品名) values ('甲', '钢管')"), 1);
         w->clickQueryNode("原材料价格查询");
         QCOMPARE(w->queryType(), QStringLiteral("原材料价格查询"));
@@ -330,7 +323,6 @@ private slots:
     {
         pickers::registerPickerWindows(f->windows);
         auto w = makeWindow();
-        createPriceList();
         QCOMPARE(f->db().exec("insert into 材料价格表 (供应商名称, 品名) values ('甲公司', '钢管'), ('甲公司', '水泥')"), 2);
         QString caption;
         f->modal.steps << [&](QDialog& d) {
