@@ -27,6 +27,14 @@ HostedConfig HostedConfig::read(const QString& programDir, SecretBox* box)
     c.vendorPages = ini.value(QStringLiteral("VendorPages")).toStringList();
     c.aboutLines = ini.value(QStringLiteral("AboutLines")).toStringList();
     c.mobileLines = ini.value(QStringLiteral("MobileLines")).toStringList();
+    c.webAppHost = ini.value(QStringLiteral("WebAppHost")).toString();
+    c.docLibraryProgram = ini.value(QStringLiteral("DocLibraryProgram")).toString();
+    c.webSite = ini.value(QStringLiteral("WebSite")).toString();
+    c.videoPage = ini.value(QStringLiteral("VideoPage")).toString();
+    c.purchasePage = ini.value(QStringLiteral("PurchasePage")).toString();
+    c.chatLink = ini.value(QStringLiteral("ChatLink")).toString();
+    c.supportChats = ini.value(QStringLiteral("SupportChats")).toStringList();
+    c.upgradeUrlSingleUser = ini.value(QStringLiteral("UpgradeUrlSingleUser")).toString();
     const int n = ini.beginReadArray(QStringLiteral("DataCentres"));
     for (int i = 0; i < n; ++i) {
         ini.setArrayIndex(i);

@@ -35,6 +35,15 @@ struct HostedConfig {
     QStringList vendorPages;    // the about window's two page buttons
     QStringList aboutLines;     // the about window's contact labels
     QStringList mobileLines;    // the mobile-download window's contact lines
+    // The main windows' links.
+    QString webAppHost;         // the web application's host when the directory names none
+    QString docLibraryProgram;  // companion document-library program in the program folder
+    QString webSite;            // the start page's links
+    QString videoPage;
+    QString purchasePage;
+    QString chatLink;           // chat-link service, e.g. "http://wpa.qq.com"
+    QStringList supportChats;   // the two support chat numbers
+    QString upgradeUrlSingleUser; // update package of the single-user edition (else UpgradeUrl)
 
     static HostedConfig read(const QString& programDir, SecretBox* box);
 

@@ -4,8 +4,12 @@
 #include "app/data_centre_dialog.h"
 #include "app/hosted_config.h"
 #include "app/info_windows.h"
+#include "app/main_windows/main_services.h"
+#include "app/main_windows/register_main_windows.h"
+#include "app/main_windows/web_links.h"
 #include "app/password_change_dialog.h"
 #include "app/qt_seams.h"
+#include "app/qt_sound_player.h"
 #include "app/server_settings_dialog.h"
 #include "app/sign_in_dialog.h"
 #include "app/startup.h"
@@ -120,6 +124,34 @@ int runProgram()
     };
     actions.signUp = [&] { windows.openModal(QStringLiteral("FrmZc"), ctx); };
 
+    // The windows of start-up and sign-in that the main windows open by name.
+    windows.add(QStringLiteral("密码修改"), [](AppContext& c, const WindowArgs&, QWidget* parent) -> QDialog* {
+        return new PasswordChangeDialog(c.db(), c.prompt(), parent);
+    });
+    windows.add(QStringLiteral("FrmYd"), [&](AppContext&, const WindowArgs&, QWidget* parent) -> QDialog* {
+        return new MobileDownloadWindow(hosted.mobileLines, hosted.vendorHome, &shell, parent);
+    });
+
+    QtSoundPlayer sound;
+    MainWindowServices services;
+    services.sound = &sound;
+    services.hosted = hosted;
+    services.signInActions = actions;
+    services.openDirectory = [&ctx] { return openDirectoryDb(ctx.connConfig.mainDb); };
+    services.endProgram = [] { QCoreApplication::exit(0); };
+    auto openMain = [&](int style, int displayDp) -> QWidget* {
+        WindowArgs args;
+        args.values.insert(QStringLiteral("DisplayDp"), displayDp);
+        QWidget* main = windows.createMain(SignInDialog::mainWindowName(style), ctx, args);
+        if (main) {
+            main->setAttribute(Qt::WA_DeleteOnClose);
+            main->showMaximized();
+        }
+        return main;
+    };
+    services.showMain = [&](int style) { openMain(style, ctx.session().displayDp); };
+    registerMainWindows(windows, services);
+
     VersionState version;
     SignInDialog signIn(ctx, SignInDialog::Mode::Startup, actions);
     if (ctx.install.cloudMode == 1) {
@@ -134,14 +166,10 @@ int runProgram()
 
     LoadingWindow loading;
     modal.run(loading);
-    WindowArgs args;
-    args.values.insert(QStringLiteral("DisplayDp"), signIn.displayDp());
-    QWidget* main = windows.createMain(SignInDialog::mainWindowName(signIn.style()), ctx, args);
+    QWidget* main = openMain(signIn.style(), signIn.displayDp());
     splash.close();
     if (!main)
         return 1;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->show();
     return QApplication::exec();
 }
 

@@ -36,7 +36,7 @@ QVector<AuditKind> build()
         {24, "员工工资结算", "员工工资结算", "gzjs", "FrmGzJsSh1", "员工工资结算", false},
         {25, "借款", "借款", "jk", "FrmJkSh1", "借款", false},
         {26, "还款", "还款", "hk", "FrmHkSh1", "还款", false},
-        {27, "奖惩", "奖惩", "fk", "FrmFkSh1", "罚款", false},
+        {27, "奖惩", "奖惩", "fk", "FrmFkSh1", "罚款", false, "奖惩"},
         {28, "收款", "收款", "sk", "收款审核与反审核", "收款", false},
         {29, "银行存取款", "银行存取款", "yhcqk", "银行存取款审核", "银行存取款", false},
         {30, "银行转账", "银行转账", "yhzz", "银行转账审核", "银行转账", true},
@@ -65,6 +65,13 @@ QString AuditKind::entryKey(int level) const
 QString AuditKind::caption(int level) const
 {
     return captionWord.isEmpty() ? QString() : captionWord + auditLevelSuffix(level);
+}
+
+QString AuditKind::launcherCaption(int level) const
+{
+    if (launcherCaptionWord.isEmpty())
+        return caption(level);
+    return launcherCaptionWord + auditLevelSuffix(level);
 }
 
 bool AuditKind::resetsIdle(int level) const

@@ -18,11 +18,14 @@ struct AuditKind {
     // The main window's idle count is reset after the window closes, except
     // for levels above one of a few kinds.
     bool keepsIdleAboveLevel1 = false;
+    // The launcher's audit centre names one kind otherwise ("奖惩" for "罚款").
+    QString launcherCaptionWord;
 
     QString entryText(int level) const;  // "材料入库一级审核"
     QString rightName(int level) const;  // the function that shows the entry
     QString entryKey(int level) const;   // "rk1"
     QString caption(int level) const;    // the audit window's caption
+    QString launcherCaption(int level) const;
     bool resetsIdle(int level) const;
 };
 
