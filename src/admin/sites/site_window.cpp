@@ -17,6 +17,7 @@
 #include "ui/enter_navigation.h"
 #include "ui/list_fill.h"
 #include "ui/list_grid.h"
+#include "ui/screen_fit.h"
 #include "ui/window_registry.h"
 #include "util/numbers.h"
 
@@ -27,6 +28,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,16 +269,17 @@ void SiteWindow::buildLayout()
 
     m_tab = new QTabWidget(this);
     m_tab->setObjectName(QStringLiteral("STab"));
-    m_tab->addTab(buildProjectTab(), QStringLiteral("工程项目设置"));
-    m_tab->addTab(buildSiteTab(), QStringLiteral("工地设置"));
+    // The pages scroll on small screens instead of pushing the window off them.
+    m_tab->addTab(scrollable(buildProjectTab()), QStringLiteral("工程项目设置"));
+    m_tab->addTab(scrollable(buildSiteTab()), QStringLiteral("工地设置"));
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(m_grids[0]);
     middle->addWidget(m_tree, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(m_tab, 3);
-    top->addLayout(middle, 2);
-    top->addWidget(buildListsPanel(), 3);
+    top->addLayout(middle, 1);
+    top->addWidget(scrollable(buildListsPanel()), 3);
     auto* root = new QVBoxLayout(this);
     root->addLayout(top, 1);
     for (const char* line : {"操作说明：1、先进行工程项目设置，然后再进行工地设置（分为2层第一层是项目在项目下面设置工地）",

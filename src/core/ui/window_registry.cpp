@@ -2,6 +2,7 @@
 
 #include "seams/modal_runner.h"
 #include "session/app_context.h"
+#include "ui/screen_fit.h"
 
 #include <QDialog>
 
@@ -27,6 +28,8 @@ QDialog* WindowRegistry::create(const QString& name, AppContext& ctx, const Wind
     QDialog* w = it->second(ctx, args, parent);
     if (w && !args.caption.isEmpty())
         w->setWindowTitle(args.caption);
+    if (w)
+        fitToScreen(w);
     return w;
 }
 
