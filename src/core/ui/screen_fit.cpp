@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace yq {
@@ -33,6 +34,36 @@ QScrollArea* scrollable(QWidget* page)
     return area;
 }
 
+namespace {
+
+// Moves everything the window shows into one scroll area, for windows whose
+// smallest size is larger than the screen.
+void scrollWholeWindow(QWidget* window)
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    auto* content = new QWidget;
+    QList<QPair<QWidget*, bool>> children;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            children.append({child, child->isHidden()});
+    content->setLayout(layout); // takes the layout over from the window
+    for (const auto& [child, hidden] : children) {
+        child->setParent(content);
+        child->setVisible(!hidden);
+    }
+    auto* area = new PageScrollArea(window);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+}
+
+} // namespace
+
 void fitToScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -41,6 +72,9 @@ void fitToScreen(QWidget* window)
     const QRect area = screen->availableGeometry();
     // Leave room for the window frame.
     const QSize room(area.width() - 16, area.height() - 40);
+    const QSize least = window->minimumSizeHint();
+    if (least.width() > room.width() || least.height() > room.height())
+        scrollWholeWindow(window);
     const QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).boundedTo(room);
     window->resize(size);
     window->move(area.left() + (area.width() - window->width()) / 2, area.top() + (area.height() - window->height()) / 2);
