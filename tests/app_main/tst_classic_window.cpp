@@ -37,7 +37,6 @@ private:
     {
         return std::make_unique<ClassicWindow>(f->ctx, s->services, displayDp);
     }
-    // The price list of the supplier master data, until that area's schema has it.
     bool itemShown(QWidget& w, const QString& name)
     {
         auto* a = w.findChild<QAction*>(name);
