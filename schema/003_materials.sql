@@ -38,8 +38,8 @@ CREATE INDEX ix_材料规格表_编号 ON 材料规格表 (编号);
 CREATE INDEX ix_材料规格表_品名_规格_库房编号 ON 材料规格表 (品名, 规格, 库房编号);
 CREATE INDEX ix_材料规格表_库房编号_类别 ON 材料规格表 (库房编号, 类别);
 
--- The material catalogue the category, name, specification and unit lists offer: one row per
--- material and specification held in stock, and one per catalogue name that no stock row
+-- The material catalogue the category, name, 规格 and unit lists offer: one row per
+-- material and 规格 held in stock, and one per catalogue name that no stock row
 -- carries yet (规格 and 单位 null).
 -- (DISTINCT then UNION ALL: the two parts never share a row, and the lists stay quick on
 -- a long stock list.)

@@ -246,7 +246,7 @@ private slots:
         QTest::newRow("supplier and name") << "甲公司" << "钢" << "" << true << 1;
         QTest::newRow("an apostrophe") << "" << "O'Neil" << "" << true << 1;
         QTest::newRow("a percent sign is a character") << "" << "%" << "" << true << 0;
-        QTest::newRow("specification") << "" << "" << "Φ12" << true << 1;
+        QTest::newRow("规格") << "" << "" << "Φ12" << true << 1;
     }
     void priceConditions()
     {

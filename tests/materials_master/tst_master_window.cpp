@@ -345,7 +345,7 @@ private slots:
         t.press("TobarSL", 1);
         QCOMPARE(t.txt("TxtSL(0)")->text(), QString("5"));
         QVERIFY(t.txt("TxtSL(0)")->isEnabled());
-        QCOMPARE(t.cmb("CmbSL(2)")->currentText(), QString("甲库")); // kept for the next specification
+        QCOMPARE(t.cmb("CmbSL(2)")->currentText(), QString("甲库")); // kept for the next 规格
         QVERIFY(!key(*t.w, "TobarSL", 1)->isEnabled());
         t.press("TobarSL", 4); // 规格 empty
         t.txt("TxtSL(1)")->setText("Φ12");

@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("category") << kSite1 << "YS1" << "大材" << "" << "" << QStringList{"螺纹钢", "盘圆"};
         QTest::newRow("category and name") << kSite1 << "YS1" << "大材" << "盘圆" << "" << QStringList{"盘圆"};
         QTest::newRow("category and name of another category") << kSite1 << "YS1" << "地材" << "盘圆" << "" << QStringList{};
-        QTest::newRow("keyword in the specification") << kSite1 << "YS1" << "" << "" << "42.5" << QStringList{"水泥"};
+        QTest::newRow("keyword in the 规格") << kSite1 << "YS1" << "" << "" << "42.5" << QStringList{"水泥"};
         QTest::newRow("keyword with a wildcard") << kSite1 << "YS1" << "" << "" << "Φ%2" << QStringList{"螺纹钢"};
         QTest::newRow("number with blanks around it") << kSite1 << " YS1 " << "" << "" << "" << QStringList{"螺纹钢", "盘圆", "水泥"};
         QTest::newRow("number of another site") << kSite2 << "YS1" << "" << "" << "" << QStringList{};
@@ -144,7 +144,7 @@ private slots:
         addPlanLine(f.db(), kSite1, "JH1", 2, sameOtherCategory, 12, 4000, {1, 0, 0});
         addReceipt(f.db(), "RK1", kSite1, "JH1", "", sameOtherCategory, 5);
         const Listing l = listPlanRemainder(f.db(), f.ctx.session(), byNumber(kSite1, "JH1"));
-        // Both lines of the same name and specification subtract the whole 5.
+        // Both lines of the same name and 规格 subtract the whole 5.
         QCOMPARE(column(l, 6), (QStringList{"5", "7"}));
         QVERIFY(l.flags);
         QCOMPARE(l.flags->source, PriceFlags::Source::Plan);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_windows/open_spec.h"
+#include "app/main_windows/open_setup.h"
 #include "app/main_windows/query_tree.h"
 
 #include <QSet>

@@ -11,7 +11,7 @@
 namespace yq {
 
 // The material price lookup of the classic window: the price list 材料价格表
-// narrowed by supplier, categories, part of a name and of a specification.
+// narrowed by supplier, categories, part of a name and of a 规格.
 struct PriceConditions {
     QString supplier;  // CmbJg(0)
     QString category;  // CmbJg(1)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_windows/open_spec.h"
+#include "app/main_windows/open_setup.h"
 
 #include <QHash>
 #include <QPointer>
@@ -42,7 +42,7 @@ public:
     // The two web-application links are the main window's own.
     std::function<void(OpenSpec::Kind)> openWebLink;
 
-    // Prepares a window made elsewhere as the spec says (tabs, controls, lists).
+    // Prepares a window made elsewhere as its opener wants (tabs, controls, lists).
     void prepare(QDialog& window, const OpenSpec& spec) const;
 
     // Modeless windows still open (for the shutdown).

@@ -10,7 +10,7 @@ namespace yq {
 
 // The special-character dialog (特殊符号): 100 buttons in ten rows of ten;
 // each click appends its character to the target field (the material
-// window's specification). It stays open for more characters.
+// window's 规格 field). It stays open for more characters.
 class SymbolDialog : public QDialog {
     Q_OBJECT
 public:

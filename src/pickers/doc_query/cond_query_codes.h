@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pickers/doc_query/query_spec.h"
+#include "pickers/doc_query/query_filter_def.h"
 
 #include <QList>
 

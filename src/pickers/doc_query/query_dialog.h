@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pickers/doc_query/query_run.h"
-#include "pickers/doc_query/query_spec.h"
+#include "pickers/doc_query/query_filter_def.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/db.h"
-#include "pickers/doc_query/query_spec.h"
+#include "pickers/doc_query/query_filter_def.h"
 
 #include <QString>
 

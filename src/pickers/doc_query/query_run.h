@@ -2,7 +2,7 @@
 
 #include "db/db.h"
 #include "pickers/doc_query/query_filter.h"
-#include "pickers/doc_query/query_spec.h"
+#include "pickers/doc_query/query_filter_def.h"
 
 #include <QList>
 #include <QString>

@@ -52,7 +52,7 @@ enum class Handback {
 enum ListFilter {
     ByCategory = 1,
     ByName = 2,
-    ByKeyword = 4,  // name or specification contains the text
+    ByKeyword = 4,  // name or 规格 contains the text
     ByDates = 8,
 };
 

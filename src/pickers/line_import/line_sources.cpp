@@ -41,7 +41,7 @@ struct Where {
         args << clause.args;
         return *this;
     }
-    // Name or specification contains the text. The user's "%" and "_" stay
+    // Name or 规格 contains the text. The user's "%" and "_" stay
     // wildcards; the escape character itself is taken literally.
     Where& keyword(Db& db, const QString& text)
     {
@@ -90,7 +90,7 @@ bool flagSet(const QVariant& v)
     return t.toDouble() != 0;
 }
 
-// Null and empty name or specification are the same material.
+// Null and empty name or 规格 are the same material.
 QString materialKey(const QVariant& name, const QVariant& spec)
 {
     return valueText(name) + QChar(0x1f) + valueText(spec);

@@ -24,7 +24,7 @@ struct ListQuery {
     QString number;        // the source document's number (code 16: the contract)
     QString category;      // first-level category
     QString name;          // material name
-    QString keyword;       // name or specification contains it ("%" and "_" act as wildcards)
+    QString keyword;       // name or 规格 contains it ("%" and "_" act as wildcards)
     QString dateFrom;      // plan headers: "yyyy-mm-dd" bounds, inclusive
     QString dateTo;
     QString counterparty;  // invoices: the party (contracts) or supplier (fixed assets) by name

@@ -64,7 +64,7 @@ SaveResult PriceList::save(EditState state, PriceForm& form, bool syncRent)
         return SaveResult::failed();
     const bool rental = form.category.trimmed() == kRentalCategory;
     if (rental && (state == EditState::Adding || (state == EditState::Modifying && syncRent))) {
-        // Every specification, site and settlement state of the material takes the new rent.
+        // Every 规格, site and settlement state of the material takes the new rent.
         if (m_db.exec(QStringLiteral("update 租赁明细表 set 日租金 = ? where 姓名 = ? and 品名 = ?"),
                       {price, form.supplier.trimmed(), form.name.trimmed()}) < 0)
             return SaveResult::failed();

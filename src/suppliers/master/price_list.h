@@ -24,7 +24,7 @@ struct PriceForm {
 };
 
 // The suppliers' material prices 材料价格表. A price is named by its
-// supplier, material name, specification and brand; its categories are not
+// supplier, material name, 规格 and brand; its categories are not
 // part of that name.
 class PriceList {
 public:
@@ -34,10 +34,10 @@ public:
     static inline const QString kRentQuestion =
         QStringLiteral("您想同步修改所有以前租赁明细表中该供应商该品名的租赁租金吗？修改后将无法恢复");
 
-    // The input check: supplier, name and specification, and a price typed;
+    // The input check: supplier, name and 规格, and a price typed;
     // an empty remark becomes "无".
     static CheckResult check(PriceForm& form);
-    // A price of the same supplier, brand, name and specification exists.
+    // A price of the same supplier, brand, name and 规格 exists.
     bool exists(const PriceForm& form);
     // The number shown when a supplier is chosen: one above the highest
     // price number of that supplier (prices numbered by other windows), 1
@@ -58,7 +58,7 @@ public:
     GridRows all();
     GridRows ofSupplier(const QString& supplier);
     // The price search: by the name box alone when it changed (nameChanged),
-    // otherwise by the specification box, narrowed by the name box when
+    // otherwise by the 规格 box, narrowed by the name box when
     // that holds a text. "Contains" in both.
     GridRows search(const QString& nameText, const QString& specText, bool nameChanged);
 

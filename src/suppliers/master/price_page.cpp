@@ -221,7 +221,7 @@ void PricePage::pickSupplier()
 
 void PricePage::pickMaterial()
 {
-    // One stock item of the user's warehouses: its name, specification and unit.
+    // One stock item of the user's warehouses: its name, 规格 and unit.
     batch::ComboTarget name(combo(jg(2))), spec(combo(jg(3))), unit(combo(kUnit));
     batch::MaterialPickRequest request{
         9, batch::stockList(m_ctx.session(), {.order = batch::StockFilter::Order::ByCategory2Name}),

@@ -1,4 +1,4 @@
-#include "app/main_windows/open_spec.h"
+#include "app/main_windows/open_setup.h"
 
 namespace yq {
 
