@@ -3,11 +3,10 @@
 #include "seams/modal_runner.h"
 #include "seams/shell.h"
 #include "session/app_context.h"
+#include "ui/screen_fit.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace yq {
@@ -47,24 +46,16 @@ int PaperChoiceDialog::choice() const
     return m_continuous->isChecked() ? 1 : 0;
 }
 
-void PaperChoiceDialog::centre()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-    }
-}
-
 void PaperChoiceDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    centre();
+    centreOnScreen(this);
 }
 
 void PaperChoiceDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    centre();
+    centreOnScreen(this);
 }
 
 int ChoosePaper(AppContext& ctx, QWidget* parent)

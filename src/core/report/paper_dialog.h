@@ -23,7 +23,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void centre();
 
     AppContext& m_ctx;
     QRadioButton* m_a4;

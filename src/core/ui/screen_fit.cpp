@@ -77,6 +77,15 @@ void fitToScreen(QWidget* window)
         scrollWholeWindow(window);
     const QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).boundedTo(room);
     window->resize(size);
+    centreOnScreen(window);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
     window->move(area.left() + (area.width() - window->width()) / 2, area.top() + (area.height() - window->height()) / 2);
 }
 

@@ -13,4 +13,7 @@ QScrollArea* scrollable(QWidget* page);
 // on, and centres it there.
 void fitToScreen(QWidget* window);
 
+// Centres a window on the available area of the screen it is on.
+void centreOnScreen(QWidget* window);
+
 } // namespace yq

@@ -3,6 +3,7 @@
 #include "pickers/batch/pick_list_view.h"
 #include "pickers/batch/pick_rows_model.h"
 #include "session/app_context.h"
+#include "ui/screen_fit.h"
 #include "util/delay.h"
 
 #include <QCheckBox>

@@ -4,7 +4,6 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTreeView>
 #include <QWidget>
 
@@ -45,15 +44,6 @@ void setColumnWidthsTwips(QTreeView* view, const QList<int>& twips)
     const double pixelsPerTwip = view->logicalDpiX() / 1440.0;
     for (int i = 0; i < twips.size(); ++i)
         view->setColumnWidth(i, int(twips[i] * pixelsPerTwip + 0.5));
-}
-
-void centreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
 }
 
 } // namespace yq::batch

@@ -20,7 +20,5 @@ QTreeView* makePickListView(PickRowsModel* model, QWidget* parent, std::function
 QLabel* makePickHint(QWidget* parent);
 // Column widths as the layouts give them, in twips.
 void setColumnWidthsTwips(QTreeView* view, const QList<int>& twips);
-// Puts a dialog in the middle of its screen, keeping its size.
-void centreOnScreen(QWidget* window);
 
 } // namespace yq::batch

@@ -9,6 +9,7 @@
 #include "seams/prompt.h"
 #include "session/app_context.h"
 #include "ui/list_fill.h"
+#include "ui/screen_fit.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <memory>
 
@@ -244,26 +244,17 @@ void QueryDialog::pickR1(int pickMode, const QString& caption, const QString& bo
         setTextOf(box, row->r1);
 }
 
-void QueryDialog::centre()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-}
-
 void QueryDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    centre();
+    centreOnScreen(this);
 }
 
 void QueryDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     if (isVisible())
-        centre();
+        centreOnScreen(this);
 }
 
 } // namespace yq::docquery

@@ -74,7 +74,6 @@ private:
     void boxFocused(QComboBox* box);
     bool loadList(QComboBox* box, const BoxList& list);
     void focusBox(const QString& name);
-    void centre();
 };
 
 } // namespace yq::docquery

@@ -4,6 +4,7 @@
 #include "pickers/batch/pick_rows_model.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
+#include "ui/screen_fit.h"
 #include "ui/window_registry.h"
 
 #include <QHBoxLayout>
@@ -142,7 +143,7 @@ void StockPickerWindow::resizeEvent(QResizeEvent* event)
 void StockPickerWindow::centre()
 {
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        batch::centreOnScreen(this);
+        centreOnScreen(this);
 }
 
 void StockPickerWindow::addMaterials()
