@@ -15,6 +15,7 @@
 #include "seams/prompt.h"
 #include "session/app_context.h"
 #include "ui/enter_navigation.h"
+#include "ui/field_events.h"
 #include "ui/list_fill.h"
 #include "ui/list_grid.h"
 #include "ui/screen_fit.h"
@@ -54,19 +55,6 @@ const QString kStagesFormat = QStringLiteral("^进度编号|^进度名称");
 const QString kSaveAndContinue = QStringLiteral("保存成功，是否继续添加下一条记录?");
 const QString kChooseSite = QStringLiteral("请先在左边目录树中选择要设置的工地！");
 const QString kFocusStyle = QStringLiteral(":focus { background-color: rgb(239, 239, 239); }");
-
-// Runs a function on one kind of event of a widget; true swallows the event.
-class EventHook : public QObject {
-public:
-    EventHook(QObject* target, std::function<bool(QEvent*)> fn) : QObject(target), m_fn(std::move(fn))
-    {
-        target->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override { return m_fn(e); }
-
-private:
-    std::function<bool(QEvent*)> m_fn;
-};
 
 QString shown(const QVariant& v)
 {

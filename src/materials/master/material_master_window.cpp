@@ -7,6 +7,7 @@
 #include "session/app_context.h"
 #include "sheets/sheet_reader.h"
 #include "ui/enter_navigation.h"
+#include "ui/field_events.h"
 #include "ui/list_fill.h"
 #include "ui/list_grid.h"
 #include "ui/symbol_dialog.h"
@@ -42,7 +43,6 @@ namespace {
 const QString kKfFormat = QStringLiteral("^库房编号|^库房名称");
 const QString kPmFormat = QStringLiteral("^编号|^类别|^二级类|^品名");
 const QString kSlFormat = QStringLiteral("^编号|^类别|^二级类|^品名|^规格|^数量|^单位|^所属库房|^单位平均价格|^金额");
-const QColor kFocusColour(0xEF, 0xEF, 0xEF);
 
 // A toolbar whose keys sit at the positions the handlers number them by;
 // positions without a caption hold a hidden key.
@@ -342,7 +342,7 @@ bool MaterialMasterWindow::eventFilter(QObject* watched, QEvent* event)
             w = box;
         if (w && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) {
             QPalette p = w->palette();
-            p.setColor(QPalette::Base, type == QEvent::FocusIn ? kFocusColour : QColor(Qt::white));
+            p.setColor(QPalette::Base, type == QEvent::FocusIn ? kFocusShade : QColor(Qt::white));
             w->setPalette(p);
         }
         // Only the user's own moves: a message box or a list closing gives the

@@ -8,6 +8,7 @@
 #include "seams/modal_runner.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
+#include "ui/field_events.h"
 #include "ui/list_fill.h"
 #include "ui/screen_fit.h"
 #include "ui/window_registry.h"
@@ -26,7 +27,6 @@ namespace yq::docquery {
 
 namespace {
 
-const QColor kFocusGrey(239, 239, 239);
 const QColor kWhite(255, 255, 255);
 
 void paintBase(QWidget* box, const QColor& color)
@@ -109,7 +109,7 @@ bool QueryDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QWidget*>(watched);
     if (box && event->type() == QEvent::FocusIn) {
-        paintBase(box, kFocusGrey);
+        paintBase(box, kFocusShade);
         if (auto* edit = qobject_cast<QLineEdit*>(box))
             edit->selectAll();
         if (auto* combo = qobject_cast<QComboBox*>(box))

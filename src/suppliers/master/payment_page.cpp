@@ -2,7 +2,7 @@
 
 #include "seams/clock.h"
 #include "session/app_context.h"
-#include "suppliers/master/blank_date_edit.h"
+#include "ui/blank_date_edit.h"
 #include "ui/list_grid.h"
 
 #include <QComboBox>

@@ -4,9 +4,11 @@
 #include "suppliers/master/old_payments.h"
 #include "suppliers/master/tab_page.h"
 
-namespace yq::suppliers {
-
+namespace yq {
 class BlankDateEdit;
+} // namespace yq
+
+namespace yq::suppliers {
 
 // Tab 3: the old supplier payment tab. Its fields, list and the check, save
 // and list routines are here; its toolbar TobarFK belongs to the supplier

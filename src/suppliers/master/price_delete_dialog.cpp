@@ -2,7 +2,7 @@
 
 #include "seams/prompt.h"
 #include "session/app_context.h"
-#include "suppliers/master/field_events.h"
+#include "ui/field_events.h"
 #include "suppliers/master/price_bulk_delete.h"
 #include "ui/list_fill.h"
 

@@ -6,7 +6,7 @@
 #include "seams/modal_runner.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
-#include "suppliers/master/field_events.h"
+#include "ui/field_events.h"
 #include "suppliers/master/master_imports.h"
 #include "suppliers/master/price_delete_dialog.h"
 #include "ui/list_fill.h"

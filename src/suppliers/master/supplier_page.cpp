@@ -3,7 +3,7 @@
 #include "report/show_report.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
-#include "suppliers/master/field_events.h"
+#include "ui/field_events.h"
 #include "suppliers/master/master_imports.h"
 #include "ui/list_grid.h"
 #include "ui/sheet_file_picker.h"

@@ -1,7 +1,7 @@
 #include "suppliers/master/supplier_window.h"
 
 #include "session/app_context.h"
-#include "suppliers/master/field_events.h"
+#include "ui/field_events.h"
 #include "suppliers/master/payment_page.h"
 #include "suppliers/master/price_page.h"
 #include "suppliers/master/settlement_frame.h"

@@ -1,7 +1,7 @@
 #include "suppliers/master/vehicle_page.h"
 
 #include "session/app_context.h"
-#include "suppliers/master/field_events.h"
+#include "ui/field_events.h"
 #include "ui/list_fill.h"
 #include "ui/list_grid.h"
 

@@ -1,4 +1,4 @@
-#include "suppliers/master/field_events.h"
+#include "ui/field_events.h"
 
 #include "seams/prompt.h"
 
@@ -9,25 +9,19 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace yq::suppliers {
+namespace yq {
+
+EventHook::EventHook(QObject* target, Handler handler) : QObject(target), m_handler(std::move(handler))
+{
+    target->installEventFilter(this);
+}
+
+bool EventHook::eventFilter(QObject*, QEvent* event)
+{
+    return m_handler(event);
+}
 
 namespace {
-
-class EventHook : public QObject {
-public:
-    using Handler = std::function<bool(QEvent*)>; // true: the event is eaten
-
-    EventHook(QWidget* field, Handler handler) : QObject(field), m_handler(std::move(handler))
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return m_handler(event); }
-
-private:
-    Handler m_handler;
-};
 
 // Focus moved by the user, not handed back after a popup or another window.
 bool movedByUser(QEvent* event)
@@ -49,7 +43,7 @@ void shadeOnFocus(QWidget* field)
 {
     new EventHook(field, [field](QEvent* e) {
         if (e->type() == QEvent::FocusIn)
-            setBase(field, QColor(0xEF, 0xEF, 0xEF));
+            setBase(field, kFocusShade);
         else if (e->type() == QEvent::FocusOut)
             setBase(field, Qt::white);
         return false;
@@ -90,4 +84,4 @@ void onFocusOut(QWidget* field, std::function<void()> handler)
     });
 }
 
-} // namespace yq::suppliers
+} // namespace yq

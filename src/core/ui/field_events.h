@@ -1,17 +1,37 @@
 #pragma once
 
+#include <QColor>
+#include <QObject>
+
 #include <functional>
 
+class QEvent;
 class QLineEdit;
 class QWidget;
 
 namespace yq {
+
 class Prompt;
-} // namespace yq
 
-namespace yq::suppliers {
+// The small field behaviours the entry windows share.
 
-// The small field behaviours of the supplier windows.
+// Runs a function on every event a widget gets, before the widget does;
+// true from the function eats the event. Lives as long as the widget.
+class EventHook : public QObject {
+public:
+    using Handler = std::function<bool(QEvent*)>;
+
+    EventHook(QObject* target, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Handler m_handler;
+};
+
+// The light grey of the field that has the focus.
+inline const QColor kFocusShade(0xEF, 0xEF, 0xEF);
 
 // A field turns light grey while it has the focus and white again after.
 void shadeOnFocus(QWidget* field);
@@ -25,4 +45,4 @@ void acceptNumericKeys(QLineEdit* field, Prompt& prompt);
 void onFocusIn(QWidget* field, std::function<void()> handler);
 void onFocusOut(QWidget* field, std::function<void()> handler);
 
-} // namespace yq::suppliers
+} // namespace yq

@@ -1,11 +1,11 @@
-#include "suppliers/master/blank_date_edit.h"
+#include "ui/blank_date_edit.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace yq::suppliers {
+namespace yq {
 
 BlankDateEdit::BlankDateEdit(QWidget* parent) : QDateEdit(parent)
 {
@@ -53,4 +53,4 @@ void BlankDateEdit::keyPressEvent(QKeyEvent* event)
     QDateEdit::keyPressEvent(event);
 }
 
-} // namespace yq::suppliers
+} // namespace yq

@@ -2,7 +2,7 @@
 
 #include <QDateEdit>
 
-namespace yq::suppliers {
+namespace yq {
 
 // A date picker that can show no date: "no date chosen yet" until the user
 // picks one from its calendar (or a date is set). It keeps a date all the
@@ -25,4 +25,4 @@ private:
     bool m_blank = false;
 };
 
-} // namespace yq::suppliers
+} // namespace yq
