@@ -4,6 +4,7 @@
 #include "db/dialect.h"
 #include "db/statement.h"
 #include "db/transaction.h"
+#include "numbering/whole_numbers.h"
 #include "seams/prompt.h"
 #include "util/numbers.h"
 
@@ -20,11 +21,6 @@ const QString kUpdateFailed = QStringLiteral("数据表更新失败！");
 const QString kCreateFailed = QStringLiteral("在物资库中新建该种物资失败！，请手工在原材料参数设置中设置后再操作！");
 const QString kCreated = QStringLiteral("在物资库中新建该种物资成功！");
 const QString kRentedMaterial = QStringLiteral("租赁材料");
-
-// Writers of new stock or catalogue rows take their 编号 (max + 1) under
-// these locks, so two copies never hand out one number.
-const QString kStockNoLock = QStringLiteral("材料规格表.编号");
-const QString kCatalogueNoLock = QStringLiteral("材料品名表.编号");
 
 enum class Lookup { Found, Missing, Failed };
 
@@ -133,23 +129,9 @@ StockRow readRowWith(Reader&& readUntil)
 }
 
 // The next 编号 of a table numbered max + 1, under the table's lock.
-std::optional<int> nextNumber(Db& db, const QString& lockKey, const QString& maxSql)
-{
-    if (!dialect::lockForTransaction(db, lockKey))
-        return std::nullopt;
-    int high = 0;
-    const bool ran = db.readUntil(maxSql, {}, [&](const QSqlQuery& q) {
-        high = q.value(0).toInt(); // null (empty table) reads as 0
-        return false;
-    });
-    if (!ran)
-        return std::nullopt;
-    return high + 1;
-}
-
 bool createRow(Db& db, StockKey key, const StockLine& l, int warehouse)
 {
-    const auto no = nextNumber(db, kStockNoLock, QStringLiteral("select max(编号) from 材料规格表"));
+    const auto no = takeNextWholeNo(db, QStringLiteral("材料规格表"));
     if (!no)
         return false;
     double qty = round15(l.quantity);
@@ -172,7 +154,7 @@ bool createRow(Db& db, StockKey key, const StockLine& l, int warehouse)
         return false;
     if (db.exists(test, testArgs))
         return true;
-    const auto catalogueNo = nextNumber(db, kCatalogueNoLock, QStringLiteral("select max(编号) from 材料品名表"));
+    const auto catalogueNo = takeNextWholeNo(db, QStringLiteral("材料品名表"));
     if (!catalogueNo)
         return false;
     if (key == StockKey::Plain)

@@ -1,7 +1,7 @@
 #include "materials/master/master_common.h"
 
 #include "db/db.h"
-#include "db/dialect.h"
+#include "numbering/whole_numbers.h"
 
 #include <cmath>
 #include <limits>
@@ -49,25 +49,16 @@ std::optional<bool> noInUse(Db& db, const QString& table, int no)
     return used;
 }
 
-std::optional<int> takeFreeNo(Db& db, const QString& table, const QString& lockKey, std::optional<int> proposed)
+std::optional<int> takeFreeNo(Db& db, const QString& table, std::optional<int> proposed)
 {
-    if (!isNumberedTable(table) || !dialect::lockForTransaction(db, lockKey))
+    // Takes the table's lock first, so the proposed number is tested under it.
+    const auto next = takeNextWholeNo(db, table);
+    if (!next || !proposed)
+        return next;
+    const auto used = noInUse(db, table, *proposed);
+    if (!used)
         return std::nullopt;
-    if (proposed) {
-        const auto used = noInUse(db, table, *proposed);
-        if (!used)
-            return std::nullopt;
-        if (!*used)
-            return proposed;
-    }
-    std::optional<int> next;
-    const bool ran = db.readUntil(QStringLiteral("select max(编号) from ") + table, {}, [&](const QSqlQuery& q) {
-        next = q.value(0).toInt() + 1; // null (empty table) reads as 0
-        return false;
-    });
-    if (!ran)
-        return std::nullopt;
-    return next ? next : 1;
+    return *used ? next : proposed;
 }
 
 } // namespace yq

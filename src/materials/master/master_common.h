@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbering/whole_numbers.h"
+
 #include <QString>
 
 #include <optional>
@@ -21,12 +23,6 @@ enum class SaveOutcome {
     Failed,        // the database refused; nothing was written
 };
 
-// Writers of new stock, catalogue and warehouse rows take their 编号 under
-// these keys (the stock posting uses the first two), so two copies never
-// store one number twice.
-inline const QString kStockNoLock = QStringLiteral("材料规格表.编号");
-inline const QString kCatalogueNoLock = QStringLiteral("材料品名表.编号");
-inline const QString kWarehouseNoLock = QStringLiteral("库房信息表.编号");
 
 // A text as it is bound: "" for a null text, which would otherwise be
 // bound as NULL and match nothing.
@@ -49,6 +45,6 @@ std::optional<bool> noInUse(Db& db, const QString& table, int no);
 // Inside a transaction, under the table's lock: the proposed number when no
 // row holds it yet, otherwise the highest 编号 plus 1. nullopt when the lock
 // or the table cannot be read.
-std::optional<int> takeFreeNo(Db& db, const QString& table, const QString& lockKey, std::optional<int> proposed);
+std::optional<int> takeFreeNo(Db& db, const QString& table, std::optional<int> proposed);
 
 } // namespace yq

@@ -36,7 +36,7 @@ NameSaved addMaterialName(Db& db, const MaterialName& row)
     Transaction tx(db);
     if (!tx.ok())
         return {};
-    const auto number = takeFreeNo(db, kNames, kCatalogueNoLock, row.number);
+    const auto number = takeFreeNo(db, kNames, row.number);
     if (!number || !insertName(db, *number, row.category, row.subCategory, row.name) || !tx.commit())
         return {};
     return {SaveOutcome::Saved, *number};
@@ -71,7 +71,7 @@ bool ensureMaterialName(Db& db, const QString& category, const QString& subCateg
         return false;
     if (found)
         return true;
-    const auto number = takeFreeNo(db, kNames, kCatalogueNoLock, std::nullopt);
+    const auto number = takeFreeNo(db, kNames, std::nullopt);
     return number && insertName(db, *number, category, subCategory, name);
 }
 

@@ -104,7 +104,7 @@ StockSaved saveStockItem(Db& db, const StockWrite& w)
 
     int number = w.item.number;
     if (adding && w.proposedNo && *w.proposedNo == number) {
-        const auto taken = takeFreeNo(db, kStock, kStockNoLock, number);
+        const auto taken = takeFreeNo(db, kStock, number);
         if (!taken)
             return failed();
         number = *taken;
