@@ -12,7 +12,7 @@
 #include "db/database_setup.h"
 #include "security/password_hash.h"
 #include "support/app_fixture.h"
-#include "window_helpers.h"
+#include "support/window_helpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "directory_fixture.h"
 #include "security/password_hash.h"
 #include "support/app_fixture.h"
-#include "window_helpers.h"
+#include "support/window_helpers.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

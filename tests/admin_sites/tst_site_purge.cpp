@@ -24,8 +24,7 @@ private:
     // they do not exist yet.
     void ensureTable(const QString& table, const QString& columns)
     {
-        if (!dialect::tableExists(f->db(), table))
-            exec(QString("create table %1 (%2)").arg(table, columns));
+        QVERIFY2(test::ensureTable(f->db(), table, columns), qPrintable(table));
     }
     QStringList column(const QString& table, const QString& col)
     {
@@ -44,10 +43,6 @@ private:
         ensureTable("合同索赔表", "合同编号 TEXT");
         ensureTable("合同计量计价表", "编号 TEXT, 合同编号 TEXT");
         ensureTable("合同计量计价明细表", "编号 TEXT");
-        ensureTable("材料入库表", "编号 TEXT, 工地名称 TEXT");
-        ensureTable("供销合同明细表", "合同编号 TEXT");
-        ensureTable("采购计划表", "编号 TEXT, 工地名称 TEXT");
-        ensureTable("采购计划审核表", "计划编号 TEXT");
         ensureTable("qv_aq", "aqid INT, xmName TEXT");
         ensureTable("qv_aqzg", "aqId INT, zgfileid TEXT, fhfileid TEXT");
         ensureTable("qv_fileRelation", "businessid TEXT, fileid TEXT");

@@ -2,7 +2,7 @@
 // filter, the three tabs' keys with their questions and messages, the
 // password-guarded warehouse delete, and the import key.
 #include "admin/oppwd/op_passwords.h"
-#include "admin/window_helpers.h"
+#include "support/window_helpers.h"
 #include "materials/master/master_windows.h"
 #include "support/app_fixture.h"
 #include "ui/list_grid.h"

@@ -1,7 +1,6 @@
 // The generic picker's lists: every list over one fixture, the keyword
 // filter, the return rules, and the shape of the mode table.
 #include "db/database_setup.h"
-#include "db/dialect.h"
 #include "pickers/generic/pick_query.h"
 #include "support/app_fixture.h"
 
@@ -21,8 +20,7 @@ private:
     // Tables of areas not built yet, with the columns the picker reads.
     void ensureTable(const QString& table, const QString& columns)
     {
-        if (!dialect::tableExists(f->db(), table))
-            exec(QString("create table %1 (%2)").arg(table, columns));
+        QVERIFY2(test::ensureTable(f->db(), table, columns), qPrintable(table));
     }
     void insert(const QString& table, const QString& columns, const QList<Args>& rows)
     {
@@ -55,12 +53,7 @@ private slots:
         f = std::make_unique<test::AppFixture>();
         YQ_REQUIRE_DB(*f);
         ensureTable("银行帐户", "编号 INT, 帐户 TEXT, 开户行 TEXT");
-        ensureTable("材料预算表", "编号 TEXT, 预算名称 TEXT, 工地名称 TEXT");
-        ensureTable("采购计划表", "编号 TEXT, 计划名称 TEXT, 工地名称 TEXT");
-        ensureTable("采购计划审核表", "计划编号 TEXT, 状态 INT");
         ensureTable("合同结算表", "合同编号 TEXT, 工地名称 TEXT, 姓名 TEXT");
-        ensureTable("材料价格表", "供应商名称 TEXT");
-        ensureTable("材料入库表", "编号 TEXT, 姓名 TEXT, 工地名称 TEXT, 状态 INT");
         ensureTable("付款进度表", "编号 TEXT, 进度名称 TEXT, 付款比例 REAL, 合同编号 TEXT, 完成标志 INT");
         ensureTable("立项表", "编号 TEXT, 工地名称 TEXT");
         insert("工地名称", "工地编号,工地名称,完结标志", {{1, "一号", 0}, {2, "二号", 1}, {3, "O'Neil工地", 1}});

@@ -1,6 +1,6 @@
 // The two stock picker windows as openers use them: through the window
 // registry, with adapters over stand-ins of the openers' controls.
-#include "admin/window_helpers.h"
+#include "support/window_helpers.h"
 #include "all_windows.h"
 #include "pickers/material/stock_picker_open.h"
 #include "stock_fixture.h"

@@ -5,7 +5,7 @@
 #include "pickers/doc_query/query_opener.h"
 #include "query_fixture.h"
 #include "ui/list_grid.h"
-#include "admin/window_helpers.h"
+#include "support/window_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

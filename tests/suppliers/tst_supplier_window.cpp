@@ -2,7 +2,7 @@
 // user's rights show, the supplier list, the tab toolbars with their
 // questions, the lookups of the vehicle and price tabs, the key filters,
 // printing, importing and the bulk price delete.
-#include "admin/window_helpers.h"
+#include "support/window_helpers.h"
 #include "all_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/batch/material_picker_window.h"

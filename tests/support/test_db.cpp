@@ -1,6 +1,7 @@
 #include "support/test_db.h"
 
 #include "db/database_setup.h"
+#include "db/dialect.h"
 #include "security/password_hash.h"
 
 #include <QAtomicInt>
@@ -92,6 +93,12 @@ TestDb::~TestDb()
 std::unique_ptr<Db> TestDb::connect() const
 {
     return openDb(m_spec);
+}
+
+bool ensureTable(Db& db, const QString& table, const QString& columns)
+{
+    return dialect::tableExists(db, table) ||
+           db.exec(QStringLiteral("create table %1 (%2)").arg(table, columns)) >= 0;
 }
 
 } // namespace yq::test

@@ -43,6 +43,11 @@ private:
 // tool itself and of the schema.
 ConnSpec serverSpec(const QString& database);
 
+// Makes a table of an area whose schema is not written yet, with just the
+// columns a test needs; a table the schema already has is left as it is.
+// False when the table could not be made.
+bool ensureTable(Db& db, const QString& table, const QString& columns);
+
 } // namespace yq::test
 
 // Fails the current test function when the database could not be made.
