@@ -5,7 +5,6 @@
 #include "numbering/doc_numbers.h"
 #include "support/test_db.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -72,12 +71,3 @@ void BM_SumValueIndexed(benchmark::State& state)
 BENCHMARK(BM_SumValueIndexed)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

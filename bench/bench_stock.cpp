@@ -5,7 +5,6 @@
 #include "stock/stock_posting.h"
 #include "support/test_db.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -81,12 +80,3 @@ void BM_PostDocumentLines(benchmark::State& state)
 BENCHMARK(BM_PostDocumentLines)->Arg(0)->Arg(1)->ArgName("lb2")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
