@@ -391,7 +391,7 @@ QWidget* LauncherWindow::buildPanel(int index)
         b->setProperty("panelButton", true);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIconSize(QSize(30, 30));
-        b->setFixedSize(250, 54);
+        b->setFixedSize(240, 54); // four to a row fit a 1280-pixel screen
         b->setCursor(Qt::PointingHandCursor);
         b->hide();
         connect(b, &QToolButton::clicked, this, [this, index, k] { clickPanelButton(index, k); });
