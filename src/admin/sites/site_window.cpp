@@ -54,7 +54,7 @@ const QString kPickersFormat = QStringLiteral("^编号|^姓名");
 const QString kStagesFormat = QStringLiteral("^进度编号|^进度名称");
 const QString kSaveAndContinue = QStringLiteral("保存成功，是否继续添加下一条记录?");
 const QString kChooseSite = QStringLiteral("请先在左边目录树中选择要设置的工地！");
-const QString kFocusStyle = QStringLiteral(":focus { background-color: rgb(239, 239, 239); }");
+const QString kFocusStyle = QStringLiteral(":focus { background-color: %1; }").arg(kFocusShade.name());
 
 QString shown(const QVariant& v)
 {

@@ -23,7 +23,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-
     AppContext& m_ctx;
     QRadioButton* m_a4;
     QRadioButton* m_continuous;

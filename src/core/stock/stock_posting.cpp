@@ -128,7 +128,6 @@ StockRow readRowWith(Reader&& readUntil)
     return row;
 }
 
-// The next 编号 of a table numbered max + 1, under the table's lock.
 bool createRow(Db& db, StockKey key, const StockLine& l, int warehouse)
 {
     const auto no = takeNextWholeNo(db, QStringLiteral("材料规格表"));
