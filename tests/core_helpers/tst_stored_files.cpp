@@ -101,13 +101,13 @@ private slots:
         QVERIFY(QDir().mkpath(paths.tempDir()));
         QVERIFY(!writeFile(dir, "private/扫描件.v2.png", "old").isEmpty());
         test::RecordingShell shell;
-        QVERIFY(OpenAttachment(db, paths, shell, "RK230105001 ", " 扫描件.v2").ok());
+        QVERIFY(OpenAttachment(db, paths, shell, "RK230105001 ", " 扫描件.v2", ".png").ok());
         const QString opened = QDir(paths.tempDir()).filePath("扫描件.v2.png");
         QCOMPARE(shell.opened, QStringList{opened});
         QCOMPARE(readAll(opened), bytes);
         QCOMPARE(QFileInfo(paths.tempDir()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
 
-        const FileResult missing = OpenAttachment(db, paths, shell, "RK230105001", "别的");
+        const FileResult missing = OpenAttachment(db, paths, shell, "RK230105001", "别的", ".png");
         QCOMPARE(missing.status, FileResult::Status::Failed);
         QCOMPARE(shell.opened.size(), 1);
         test::ScriptedPrompt prompt;
@@ -183,7 +183,7 @@ private slots:
                  1);
         const AppPaths paths(dir.path(), dir.path(), dir.filePath("a/b/private"));
         test::RecordingShell shell;
-        QVERIFY(OpenAttachment(t.db(), paths, shell, "RK1", name).ok());
+        QVERIFY(OpenAttachment(t.db(), paths, shell, "RK1", name, ext).ok());
         QCOMPARE(shell.opened.size(), 1);
         const QFileInfo opened(shell.opened[0]);
         QCOMPARE(opened.absolutePath(), QFileInfo(paths.tempDir()).absoluteFilePath());
@@ -202,13 +202,18 @@ private slots:
         QVERIFY(SaveAttachments(db, path, attachment("RK1", path, "张三")).ok());
         QVERIFY(SaveAttachments(db, path, attachment("RK1", path, "李四")).ok());
 
-        QCOMPARE(deleteAttachment(db, "RK1", "a", "王五", DeleteRule::UploaderOnly), DeleteOutcome::NotUploader);
-        QCOMPARE(db.firstValue("select count(*) from 附件表").toInt(), 2);
-        QCOMPARE(deleteAttachment(db, "RK1", "a", "李四", DeleteRule::UploaderOnly), DeleteOutcome::Deleted);
-        QCOMPARE(db.firstValue("select 上传人 from 附件表").toString(), QString("张三"));
-        QCOMPARE(deleteAttachment(db, "RK1", "b", "张三", DeleteRule::UploaderOnly), DeleteOutcome::NotFound);
-        QCOMPARE(deleteAttachment(db, "RK1", "a", "王五", DeleteRule::AnyUser), DeleteOutcome::Deleted);
-        QCOMPARE(db.firstValue("select count(*) from 附件表").toInt(), 0);
+        const QString png = writeFile(dir, "a.png", "y");
+        QVERIFY(SaveAttachments(db, png, attachment("RK1", png, "张三")).ok());
+
+        QCOMPARE(deleteAttachment(db, "RK1", "a", ".jpg", "王五", DeleteRule::UploaderOnly), DeleteOutcome::NotUploader);
+        QCOMPARE(db.firstValue("select count(*) from 附件表").toInt(), 3);
+        QCOMPARE(deleteAttachment(db, "RK1", "a", ".jpg", "李四", DeleteRule::UploaderOnly), DeleteOutcome::Deleted);
+        QCOMPARE(db.firstValue("select 上传人 from 附件表 where 文件扩展名 = '.jpg'").toString(), QString("张三"));
+        QCOMPARE(deleteAttachment(db, "RK1", "b", ".jpg", "张三", DeleteRule::UploaderOnly), DeleteOutcome::NotFound);
+        // The extension is part of the key: deleting a.jpg leaves a.png.
+        QCOMPARE(deleteAttachment(db, "RK1", "a", ".jpg", "王五", DeleteRule::AnyUser), DeleteOutcome::Deleted);
+        QCOMPARE(db.firstValue("select count(*) from 附件表").toInt(), 1);
+        QCOMPARE(db.firstValue("select 文件扩展名 from 附件表").toString(), QString(".png"));
     }
 
     void attachmentSearch()

@@ -49,18 +49,21 @@ AttachmentList ListAttachmentsWhere(Db& db, const AttachmentFilter& filter)
     return listWhere(db, where.sql, where.args);
 }
 
-FileResult OpenAttachment(Db& db, const AppPaths& paths, Shell& shell, const QString& key, const QString& name)
+FileResult OpenAttachment(Db& db, const AppPaths& paths, Shell& shell, const QString& key, const QString& name,
+                          const QString& ext)
 {
-    return openFirstStoredFile(db, paths, shell,
-                               QStringLiteral("select 文件名称, 内容, 文件扩展名 from 附件表 where ID = ? and 文件名称 = ?"),
-                               {key.trimmed(), name.trimmed()}, QStringLiteral("附件表中没有该附件：") + name.trimmed());
+    return openFirstStoredFile(
+        db, paths, shell,
+        QStringLiteral("select 文件名称, 内容, 文件扩展名 from 附件表 where ID = ? and 文件名称 = ? and 文件扩展名 = ?"),
+        {key.trimmed(), name.trimmed(), ext.trimmed()},
+        QStringLiteral("附件表中没有该附件：") + name.trimmed() + ext.trimmed());
 }
 
-DeleteOutcome deleteAttachment(Db& db, const QString& key, const QString& name, const QString& currentUser,
-                               DeleteRule rule)
+DeleteOutcome deleteAttachment(Db& db, const QString& key, const QString& name, const QString& ext,
+                               const QString& currentUser, DeleteRule rule)
 {
-    return deleteStoredRows(db, QStringLiteral("附件表"), QStringLiteral("ID = ? and 文件名称 = ?"),
-                            {key.trimmed(), name.trimmed()}, currentUser, rule);
+    return deleteStoredRows(db, QStringLiteral("附件表"), QStringLiteral("ID = ? and 文件名称 = ? and 文件扩展名 = ?"),
+                            {key.trimmed(), name.trimmed(), ext.trimmed()}, currentUser, rule);
 }
 
 bool deleteAttachmentsOf(Db& db, const QString& key)

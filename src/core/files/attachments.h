@@ -50,14 +50,16 @@ struct AttachmentFilter {
 };
 AttachmentList ListAttachmentsWhere(Db& db, const AttachmentFilter& filter);
 
-// Writes the attachment (key and name trimmed; the first of equal rows) to
-// the private temporary folder and hands it to the desktop.
-FileResult OpenAttachment(Db& db, const AppPaths& paths, Shell& shell, const QString& key, const QString& name);
+// Writes the attachment (key, name and extension trimmed; the first of
+// equal rows) to the private temporary folder and hands it to the desktop.
+// The extension is part of the key: "a.jpg" and "a.png" are two files.
+FileResult OpenAttachment(Db& db, const AppPaths& paths, Shell& shell, const QString& key, const QString& name,
+                          const QString& ext);
 
-// Deletes one attachment by key and name. With UploaderOnly the uploader
-// test is part of the DELETE, so nobody else's row can go.
-DeleteOutcome deleteAttachment(Db& db, const QString& key, const QString& name, const QString& currentUser,
-                               DeleteRule rule);
+// Deletes one attachment by key, name and extension. With UploaderOnly the
+// uploader test is part of the DELETE, so nobody else's row can go.
+DeleteOutcome deleteAttachment(Db& db, const QString& key, const QString& name, const QString& ext,
+                               const QString& currentUser, DeleteRule rule);
 // All attachments of a document that is being deleted; false on failure.
 bool deleteAttachmentsOf(Db& db, const QString& key);
 
