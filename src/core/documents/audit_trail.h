@@ -6,18 +6,20 @@
 
 namespace yq {
 
-// What the audit-trail panel shows of a document: its depth and, per level,
-// the stored texts. Filled by the document logic, shown by AuditTrailPanel.
+// One audit level of a document as the windows show it.
 struct AuditLevelView {
-    QString state;   // "未审核", "通过" or "未通过"
+    QString state;   // "未审核", "通过", "未通过"
     QString auditor;
-    QString date;    // as stored; the panel shows its "yyyy-mm-dd" part
+    QString date;    // "yyyy-mm-dd"
     QString opinion;
 };
 
+// The six levels of a document and its depth (级别), for the audit-trail
+// panel and the prints.
 struct AuditTrailView {
-    int depth = 0; // 级别: 0 needs no audit; 1 … 6 levels; anything else is shown as six empty levels
-    std::array<AuditLevelView, 6> levels; // levels 1 … 6
+    int depth = 0;
+    int state = 0; // 状态
+    std::array<AuditLevelView, 6> levels;
 };
 
 } // namespace yq
