@@ -35,6 +35,11 @@ HostedConfig HostedConfig::read(const QString& programDir, SecretBox* box)
     c.chatLink = ini.value(QStringLiteral("ChatLink")).toString();
     c.supportChats = ini.value(QStringLiteral("SupportChats")).toStringList();
     c.upgradeUrlSingleUser = ini.value(QStringLiteral("UpgradeUrlSingleUser")).toString();
+    c.smsGateway = ini.value(QStringLiteral("SmsGateway")).toString();
+    c.smsGatewayPort = ini.value(QStringLiteral("SmsGatewayPort"), 80).toInt();
+    c.smsAccount = ini.value(QStringLiteral("SmsAccount")).toString();
+    c.smsPassword = secret(QStringLiteral("SmsPassword"));
+    c.supportPhone = ini.value(QStringLiteral("SupportPhone")).toString();
     const int n = ini.beginReadArray(QStringLiteral("DataCentres"));
     for (int i = 0; i < n; ++i) {
         ini.setArrayIndex(i);
@@ -45,6 +50,10 @@ HostedConfig HostedConfig::read(const QString& programDir, SecretBox* box)
         d.password = secret(QStringLiteral("Password"));
         d.signInLabel = ini.value(QStringLiteral("SignInLabel")).toString();
         d.preselect = ini.value(QStringLiteral("Preselect")).toString();
+        d.signUpName = ini.value(QStringLiteral("SignUpName")).toString();
+        d.port = ini.value(QStringLiteral("Port"), QStringLiteral("5432")).toString();
+        d.company = ini.value(QStringLiteral("Company")).toString();
+        d.key = ini.value(QStringLiteral("Key")).toString();
         if (!d.address.isEmpty())
             c.dataCentres << d;
     }
@@ -67,6 +76,18 @@ const DataCentre* HostedConfig::byListName(const QString& name) const
         if (!d.listName.isEmpty() && d.listName == name)
             return &d;
     return nullptr;
+}
+
+SignUpConfig HostedConfig::signUpConfig() const
+{
+    SignUpConfig c;
+    for (const DataCentre& d : dataCentres)
+        if (!d.signUpName.isEmpty())
+            // A data centre's catalog is named like its login.
+            c.centres << SignUpCentre{d.signUpName, d.address, d.port, d.account, d.account, d.password, d.company, d.key};
+    c.gateway = {smsGateway, smsGatewayPort, smsAccount, smsPassword};
+    c.supportPhone = supportPhone;
+    return c;
 }
 
 } // namespace yq
