@@ -2,24 +2,38 @@
 
 #include "admin/regions/region_catalogue.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 
 namespace yq {
 
+namespace {
+
+// The longest names (thirteen characters) show whole in the drop-down list
+// even where the box itself is narrow.
+void fillBox(QComboBox* box, const QStringList& names)
+{
+    box->clear();
+    box->addItems(names);
+    box->setCurrentIndex(-1);
+    box->clearEditText();
+    QAbstractItemView* list = box->view();
+    list->setMinimumWidth(names.isEmpty() ? 0
+                                          : list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
+                                                + 2 * list->frameWidth());
+}
+
+} // namespace
+
 void FillCities(QComboBox* province, QComboBox* city)
 {
-    city->clear();
-    city->addItems(RegionCatalogue::cities(trimSpaces(province->currentText())));
-    city->setCurrentIndex(-1);
-    city->clearEditText();
+    fillBox(city, RegionCatalogue::cities(trimSpaces(province->currentText())));
 }
 
 void FillDistricts(QComboBox* province, QComboBox* city, QComboBox* district)
 {
-    district->clear();
-    district->addItems(RegionCatalogue::districts(trimSpaces(province->currentText()), city->currentText()));
-    district->setCurrentIndex(-1);
-    district->clearEditText();
+    fillBox(district, RegionCatalogue::districts(trimSpaces(province->currentText()), city->currentText()));
 }
 
 void connectRegionBoxes(QComboBox* province, QComboBox* city, QComboBox* district)
