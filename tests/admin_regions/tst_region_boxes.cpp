@@ -14,18 +14,7 @@
 #include <array>
 
 using namespace yq;
-
-namespace {
-
-QStringList items(const QComboBox& box)
-{
-    QStringList out;
-    for (int i = 0; i < box.count(); ++i)
-        out << box.itemText(i);
-    return out;
-}
-
-} // namespace
+using test::comboItems;
 
 class TstRegionBoxes : public QObject {
     Q_OBJECT
@@ -75,7 +64,7 @@ private slots:
         FillCities(&province, &city);
         QCOMPARE(city.count(), cities);
         QCOMPARE(city.currentText(), QString());
-        QCOMPARE(items(district), QStringList{"旧区"}); // the district box waits for a city
+        QCOMPARE(comboItems(district), QStringList{"旧区"}); // the district box waits for a city
         QCOMPARE(district.currentText(), QString("旧区"));
         city.setEditText(cityText);
         FillDistricts(&province, &city, &district);
@@ -129,7 +118,7 @@ private slots:
         boxes[0]->clearEditText();
         QTest::keyClick(boxes[0], Qt::Key_Down);
         QCOMPARE(boxes[0]->currentText(), QString("北京市"));
-        QCOMPARE(items(*boxes[1]), QStringList{"北京市"});
+        QCOMPARE(comboItems(*boxes[1]), QStringList{"北京市"});
         QTest::keyClick(boxes[1], Qt::Key_Down);
         QCOMPARE(boxes[2]->count(), 16);
         QCOMPARE(boxes[2]->itemText(5), QString("海定区"));
@@ -140,7 +129,7 @@ private slots:
         QCOMPARE(boxes[0]->currentText(), QString(" 江苏省"));
         QCOMPARE(boxes[1]->currentText(), QString("南京市 "));
         QCOMPARE(boxes[2]->currentText(), QString());
-        QCOMPARE(items(*boxes[1]), QStringList{"北京市"});
+        QCOMPARE(comboItems(*boxes[1]), QStringList{"北京市"});
         QCOMPARE(boxes[2]->count(), 16);
         // Choosing the loaded province again offers its cities; the first is 南京市.
         const int jiangsu = boxes[0]->findText("江苏省");

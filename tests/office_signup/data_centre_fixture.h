@@ -3,11 +3,13 @@
 // A data centre's business database for the sign-up, reached the way the
 // sign-up reaches it: "<catalog>.db" in the program folder for the
 // single-user edition, a database of the test cluster otherwise.
+#include "admin/directory_fixture.h"
 #include "db/connection.h"
 #include "db/database_setup.h"
 #include "db/db.h"
 #include "office/signup/signup_config.h"
 #include "session/app_context.h"
+#include "support/app_fixture.h"
 #include "support/test_db.h"
 
 #include <QAtomicInt>
@@ -80,6 +82,16 @@ private:
     std::unique_ptr<TestDb> m_server;
     std::unique_ptr<Db> m_db;
     QString m_file;
+};
+
+// What a sign-up test starts from: the program's own database and context,
+// a data centre to sign up to and the hosted directory.
+struct SignUpFixture {
+    AppFixture app;
+    DataCentreFixture centre{app.ctx};
+    DirectoryFixture dir{app.ctx};
+
+    bool ok() const { return app.ok() && centre.ok() && dir.ok(); }
 };
 
 } // namespace yq::test

@@ -4,14 +4,12 @@
 // fails) and the settings file with the restart.
 #include "admin/directory/directory_connection.h"
 #include "admin/directory/mobile_accounts.h"
-#include "admin/directory_fixture.h"
 #include "data_centre_fixture.h"
 #include "office/signup/account_creation.h"
 #include "office/signup/signup_restart.h"
 #include "office/signup/verification_code.h"
 #include "security/password_hash.h"
 #include "settings/conn_settings.h"
-#include "support/app_fixture.h"
 
 #include <QMutex>
 #include <QTemporaryDir>
@@ -43,15 +41,13 @@ class TstSignUpAccount : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppFixture> f;
-    std::unique_ptr<DataCentreFixture> centre;
-    std::unique_ptr<DirectoryFixture> dir;
+    std::unique_ptr<SignUpFixture> s;
 
-    Db& biz() { return centre->db(); }
+    Db& biz() { return s->centre.db(); }
     SignUpResult create(const SignUpForm& form)
     {
-        MobileDirectory d(openDirectoryDb(f->ctx), OwnDatabase{});
-        return createAccount(biz(), d, centre->centre, form, kToday);
+        MobileDirectory d(openDirectoryDb(s->app.ctx), OwnDatabase{});
+        return createAccount(biz(), d, s->centre.centre, form, kToday);
     }
     int count(Db& db, const QString& sql, const Args& args = {}) { return db.firstValue(sql, args).toInt(); }
     // What the business database holds of accounts and employees.
@@ -64,20 +60,15 @@ private:
 private slots:
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        YQ_REQUIRE_DB(*f);
-        centre = std::make_unique<DataCentreFixture>(f->ctx);
-        QVERIFY(centre->ok());
-        dir = std::make_unique<DirectoryFixture>(f->ctx);
-        QVERIFY(dir->ok());
+        s = std::make_unique<SignUpFixture>();
+        YQ_REQUIRE_DB(s->app);
+        QVERIFY(s->ok());
         biz().exec("insert into 部门表(GroupID,GroupName) values ('02','项目部 ')");
         biz().exec("insert into 员工表(编号,姓名) values ('ZC009','甲'),('YG999','乙')");
     }
     void cleanup()
     {
-        dir.reset();
-        centre.reset();
-        f.reset();
+        s.reset();
     }
 
     void accountRows()
@@ -128,13 +119,13 @@ private slots:
                  QString("张三项目部138000000002023-01-05年工资"));
         QCOMPARE(e[0].value(5).toDouble() + e[0].value(6).toDouble(), 0.0);
 
-        const Rows d = dir->db().rows("select id,company,userid,user_key,pssword,db_ip,db_name,db_user,db_password,"
+        const Rows d = s->dir.db().rows("select id,company,userid,user_key,pssword,db_ip,db_name,db_user,db_password,"
                                       "db_port,jbr,zcrq,phone from qv_usertable");
         QCOMPARE(d.size(), 1);
         QStringList values;
         for (int i = 0; i < 13; ++i)
             values << d[0].value(i).toString();
-        const SignUpCentre& c = centre->centre;
+        const SignUpCentre& c = s->centre.centre;
         const QString host = c.server.section(',', 0, 0);
         QCOMPARE(values, (QStringList{"20230105001", c.company, "张三", "12345", " pw 1 ", host, c.catalog, c.login,
                                       c.password, "1500", "kolva", "2023-01-05", "13800000000"}));
@@ -161,7 +152,7 @@ private slots:
         if (!seedSql.isEmpty())
             biz().exec(seedSql);
         if (!directorySeed.isEmpty())
-            dir->db().exec("insert into qv_usertable(id, userid) values (?, 'x')", {directorySeed});
+            s->dir.db().exec("insert into qv_usertable(id, userid) values (?, 'x')", {directorySeed});
         SignUpForm fm = form();
         fm.groupName = group;
         const SignUpResult r = create(fm);
@@ -188,11 +179,11 @@ private slots:
         if (!business.isEmpty())
             biz().exec(business);
         if (!directory.isEmpty())
-            dir->db().exec("insert into qv_usertable(id, userid) values (?, 'x')", {directory});
+            s->dir.db().exec("insert into qv_usertable(id, userid) values (?, 'x')", {directory});
         const QList<int> before = businessCounts();
         QCOMPARE(create(form()).outcome, SignUpOutcome::NumberingFailed);
         QCOMPARE(businessCounts(), before);
-        QCOMPARE(count(dir->db(), "select count(*) from qv_usertable where userid = '张三'"), 0);
+        QCOMPARE(count(s->dir.db(), "select count(*) from qv_usertable where userid = '张三'"), 0);
     }
 
     void checksBefore()
@@ -223,9 +214,9 @@ private slots:
         QList<SignUpOutcome> outcomes;
         QMutex m;
         const auto signUp = [&] {
-            auto business = centre->connect();
-            MobileDirectory d(openDirectoryDb(f->ctx), OwnDatabase{});
-            const SignUpOutcome o = createAccount(*business, d, centre->centre, form(), kToday).outcome;
+            auto business = s->centre.connect();
+            MobileDirectory d(openDirectoryDb(s->app.ctx), OwnDatabase{});
+            const SignUpOutcome o = createAccount(*business, d, s->centre.centre, form(), kToday).outcome;
             QMutexLocker lock(&m);
             outcomes << o;
         };
@@ -238,20 +229,20 @@ private slots:
         QCOMPARE(outcomes, (QList<SignUpOutcome>{SignUpOutcome::Created, SignUpOutcome::NameTaken}));
         QCOMPARE(count(biz(), "select count(*) from 用户表 where PersonName = '张三'"), 1);
         QCOMPARE(count(biz(), "select count(*) from 员工表 where 姓名 = '张三'"), 1);
-        QCOMPARE(count(dir->db(), "select count(*) from qv_usertable where userid = '张三'"), 1);
+        QCOMPARE(count(s->dir.db(), "select count(*) from qv_usertable where userid = '张三'"), 1);
     }
 
     void failingDirectoryKeepsNothing()
     {
         const QList<int> before = businessCounts();
-        QVERIFY(dir->db().exec("alter table qv_usertable drop column phone") >= 0);
+        QVERIFY(s->dir.db().exec("alter table qv_usertable drop column phone") >= 0);
         QCOMPARE(create(form()).outcome, SignUpOutcome::SaveFailed);
         QCOMPARE(businessCounts(), before);
-        QCOMPARE(count(dir->db(), "select count(*) from qv_usertable"), 0);
+        QCOMPARE(count(s->dir.db(), "select count(*) from qv_usertable"), 0);
 
         // No directory at all: nothing is written either.
         MobileDirectory none(nullptr, OwnDatabase{});
-        QCOMPARE(createAccount(biz(), none, centre->centre, form(), kToday).outcome, SignUpOutcome::SaveFailed);
+        QCOMPARE(createAccount(biz(), none, s->centre.centre, form(), kToday).outcome, SignUpOutcome::SaveFailed);
         QCOMPARE(businessCounts(), before);
     }
 
@@ -262,7 +253,7 @@ private slots:
         QStringList steps;
         const RestartEnv env{home.path(), 1, nullptr, &shell, "/opt/yq/yanqiao", [&] { steps << "end"; }};
         QFile::remove(home.filePath("DllorOcx/SV.txt"));
-        QVERIFY(writeSettingsAndRestart(centre->centre, env, [&] {
+        QVERIFY(writeSettingsAndRestart(s->centre.centre, env, [&] {
             steps << "close";
             QVERIFY(shell.started.isEmpty());
         }));
@@ -272,7 +263,7 @@ private slots:
         QVERIFY(!QFile::exists(home.filePath("DllorOcx/SV.txt")));
         QFile file(home.filePath("DllorOcx/SV.obj"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const SignUpCentre& c = centre->centre;
+        const SignUpCentre& c = s->centre.centre;
         QCOMPARE(QString::fromLatin1(file.readAll()).split("\r\n"),
                  (QStringList{c.catalog, c.login, c.password, c.server, ""}));
     }

@@ -1,13 +1,12 @@
 // The sign-up window through its controls: the data-centre choice, the
 // phone field, the code sent through a stand-in gateway on loopback, and a
 // whole sign-up ending in the restart.
-#include "admin/directory_fixture.h"
 #include "data_centre_fixture.h"
 #include "office/signup/signup_window.h"
 #include "office/signup/sms_gateway.h"
 #include "office/signup/sms_request.h"
 #include "settings/conn_settings.h"
-#include "support/app_fixture.h"
+#include "support/window_helpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,9 +25,7 @@ class TstSignUpWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppFixture> f;
-    std::unique_ptr<DataCentreFixture> centre;
-    std::unique_ptr<DirectoryFixture> dir;
+    std::unique_ptr<SignUpFixture> s;
     std::unique_ptr<QTcpServer> gateway;
     VerificationCode code;
     SignUpConfig config;
@@ -51,15 +48,12 @@ private:
         combo->setCurrentIndex(i);
         emit combo->activated(i);
     }
-    QStringList items(const QString& name) const
+    QStringList items(const QString& combo) const { return test::comboItems(*c<QComboBox>(combo)); }
+    QStringList sites() const
     {
         QStringList out;
-        if (auto* combo = w->findChild<QComboBox*>(name))
-            for (int i = 0; i < combo->count(); ++i)
-                out << combo->itemText(i);
-        if (auto* list = w->findChild<QListWidget*>(name))
-            for (int i = 0; i < list->count(); ++i)
-                out << list->item(i)->text();
+        for (const QListWidgetItem* item : c<QListWidget>("ListGd")->findItems("*", Qt::MatchWildcard))
+            out << item->text();
         return out;
     }
     int selectedSites() const { return static_cast<int>(c<QListWidget>("ListGd")->selectedItems().size()); }
@@ -75,42 +69,37 @@ private:
         }
         return got;
     }
-    void open() { w = std::make_unique<SignUpWindow>(f->ctx, config, code); }
+    void open() { w = std::make_unique<SignUpWindow>(s->app.ctx, config, code); }
 
 private slots:
     void init()
     {
-        f = std::make_unique<AppFixture>();
-        YQ_REQUIRE_DB(*f);
-        centre = std::make_unique<DataCentreFixture>(f->ctx);
-        QVERIFY(centre->ok());
-        dir = std::make_unique<DirectoryFixture>(f->ctx);
-        QVERIFY(dir->ok());
-        Db& biz = centre->db();
+        s = std::make_unique<SignUpFixture>();
+        YQ_REQUIRE_DB(s->app);
+        QVERIFY(s->ok());
+        Db& biz = s->centre.db();
         biz.exec("insert into 部门表(GroupID,GroupName) values ('02',' 项目部'),('03',null)");
         biz.exec("insert into 工地名称(工地编号,工地名称,完结标志) values (1,'一号',1),(2,'旧工地',0),(3,'二号',1)");
         gateway = std::make_unique<QTcpServer>();
         QVERIFY(gateway->listen(QHostAddress::LocalHost));
         SignUpCentre unreachable{"广州机房", "127.0.0.1,1", "1433", "no_such_centre", "nobody", "x", "", "54321"};
         config = SignUpConfig();
-        config.centres = {centre->centre, unreachable};
+        config.centres = {s->centre.centre, unreachable};
         config.gateway = {"127.0.0.1", gateway->serverPort(), "C12345678", "0123456789abcdef0123456789abcdef"};
         config.supportPhone = "400-000-0000";
         config.programPath = "/opt/yq/yanqiao";
         config.endRun = [this] { ++ended; };
         code = VerificationCode();
         ended = 0;
-        f->ctx.install.cloudMode = 1;
+        s->app.ctx.install.cloudMode = 1;
     }
     void cleanup()
     {
         w.reset();
-        QCOMPARE(f->prompt.unexpected, 0);
-        QFile::remove(QDir(f->ctx.paths().programDir()).filePath("DllorOcx/SV.obj"));
+        QCOMPARE(s->app.prompt.unexpected, 0);
+        QFile::remove(QDir(s->app.ctx.paths().programDir()).filePath("DllorOcx/SV.obj"));
         gateway.reset();
-        dir.reset();
-        centre.reset();
-        f.reset();
+        s.reset();
     }
 
     void choosingCentre()
@@ -129,12 +118,12 @@ private slots:
                                 Qt::NoModifier);
         QCOMPARE(c<QComboBox>("cmb(1)")->currentText(), QString("上海机房"));
         QVERIFY(!w->business());
-        QVERIFY(items("ListGd").isEmpty());
+        QVERIFY(sites().isEmpty());
 
         choose("cmb(1)", "上海机房");
         QVERIFY(w->business());
         QCOMPARE(items("cmb(2)"), (QStringList{"管理员", " 项目部"}));
-        QCOMPARE(items("ListGd"), (QStringList{"一号", "二号"}));
+        QCOMPARE(sites(), (QStringList{"一号", "二号"}));
         c<QRadioButton>("Opt(0)")->click();
         QCOMPARE(selectedSites(), 2);
         c<QRadioButton>("Opt(1)")->click();
@@ -147,16 +136,16 @@ private slots:
         // A data centre that cannot be reached fills nothing and says nothing.
         choose("cmb(1)", "广州机房");
         QVERIFY(!w->business());
-        QVERIFY(items("ListGd").isEmpty());
+        QVERIFY(sites().isEmpty());
         QCOMPARE(items("cmb(2)"), (QStringList{"管理员", " 项目部"}));
-        QVERIFY(f->prompt.shown.isEmpty());
+        QVERIFY(s->app.prompt.shown.isEmpty());
         c("Txt(0)")->setText("张三");
         c("Txt(1)")->setText("pw");
         c("Txt(2)")->setText("13800000000");
         code.keep(4321, "13800000000");
         c("Txt(3)")->setText("4321");
         c<QPushButton>("VsNetBut2")->click();
-        QCOMPARE(f->prompt.texts(), QStringList{"请选择管理的工地！"});
+        QCOMPARE(s->app.prompt.texts(), QStringList{"请选择管理的工地！"});
     }
 
     void phoneField()
@@ -166,17 +155,17 @@ private slots:
         QTest::keyClicks(phone, "13.");
         QTest::keyClick(phone, 'a');
         QCOMPARE(phone->text(), QString("13."));
-        QCOMPARE(f->prompt.texts(), QStringList{"必须为数字!"});
+        QCOMPARE(s->app.prompt.texts(), QStringList{"必须为数字!"});
         // Pasted text cannot bring other characters into the request either.
         phone->insert("5&x=1");
         QCOMPARE(phone->text(), QString("13."));
         phone->insert("56");
         QCOMPARE(phone->text(), QString("13.56"));
-        f->prompt.shown.clear();
+        s->app.prompt.shown.clear();
         c<QPushButton>("Command5")->click();
-        QCOMPARE(f->prompt.shown.size(), 1);
-        QCOMPARE(f->prompt.shown[0].text, QString("手机号码为11位数字！"));
-        QCOMPARE(f->prompt.shown[0].caption, kAppTitle);
+        QCOMPARE(s->app.prompt.shown.size(), 1);
+        QCOMPARE(s->app.prompt.shown[0].text, QString("手机号码为11位数字！"));
+        QCOMPARE(s->app.prompt.shown[0].caption, kAppTitle);
         QCOMPARE(code.code(), 0);
     }
 
@@ -190,7 +179,7 @@ private slots:
         c("Txt(2)")->setText("13800000000");
         auto* button = c<QPushButton>("Command5");
         button->click();
-        QVERIFY(f->prompt.shown.isEmpty());
+        QVERIFY(s->app.prompt.shown.isEmpty());
         QVERIFY(code.code() >= 1000 && code.code() <= 10898);
         QCOMPARE(code.phone(), QString("13800000000"));
         QCOMPARE(c("Txt(4)")->text(), smsMessageText(code.code()));
@@ -229,9 +218,9 @@ private slots:
         QTRY_VERIFY(!w->gateway().connected());
         gateway->close();
         button->click();
-        QCOMPARE(f->prompt.shown.size(), 1);
-        QCOMPARE(f->prompt.shown[0].text, QString("连接失败，请关掉重新打开注册界面！"));
-        QCOMPARE(f->prompt.shown[0].caption, kAppTitle);
+        QCOMPARE(s->app.prompt.shown.size(), 1);
+        QCOMPARE(s->app.prompt.shown[0].text, QString("连接失败，请关掉重新打开注册界面！"));
+        QCOMPARE(s->app.prompt.shown[0].caption, kAppTitle);
         QCOMPARE(button->text(), QString("获取验证码"));
         QVERIFY(button->isEnabled());
     }
@@ -247,26 +236,26 @@ private slots:
         code.keep(777, "13900000000");
         c("Txt(3)")->setText("777");
         c<QListWidget>("ListGd")->item(1)->setSelected(true);
-        f->shell.started.clear();
+        s->app.shell.started.clear();
         c<QPushButton>("VsNetBut2")->click();
 
-        QCOMPARE(f->prompt.shown.size(), 1);
-        QVERIFY(f->prompt.shown[0].text.startsWith("注册成功！\n"));
-        QVERIFY(f->prompt.shown[0].text.contains("用户名：选择带有【李四】的账号"));
-        QVERIFY(!f->prompt.shown[0].text.contains("秘密1"));
-        QCOMPARE(f->prompt.shown[0].caption, kAppTitle);
+        QCOMPARE(s->app.prompt.shown.size(), 1);
+        QVERIFY(s->app.prompt.shown[0].text.startsWith("注册成功！\n"));
+        QVERIFY(s->app.prompt.shown[0].text.contains("用户名：选择带有【李四】的账号"));
+        QVERIFY(!s->app.prompt.shown[0].text.contains("秘密1"));
+        QCOMPARE(s->app.prompt.shown[0].caption, kAppTitle);
         QCOMPARE(w->result(), int(QDialog::Accepted));
-        QCOMPARE(f->shell.started, QStringList{"/opt/yq/yanqiao"});
+        QCOMPARE(s->app.shell.started, QStringList{"/opt/yq/yanqiao"});
         QCOMPARE(ended, 1);
-        QVERIFY(centre->db().exists("select 1 from 用户表 where PersonID = '020001' and PersonName = '李四' "
+        QVERIFY(s->centre.db().exists("select 1 from 用户表 where PersonID = '020001' and PersonName = '李四' "
                                     "and GdList = '二号,'"));
-        QVERIFY(dir->db().exists("select 1 from qv_usertable where userid = '李四' and phone = '13900000000'"));
-        ConnSettings s;
-        const SettingsFile file(dbSettingsBase(f->ctx.paths().programDir(), 1), nullptr);
-        QCOMPARE(file.readLines(s), SettingsFile::ReadResult::Read);
+        QVERIFY(s->dir.db().exists("select 1 from qv_usertable where userid = '李四' and phone = '13900000000'"));
+        ConnSettings written;
+        const SettingsFile file(dbSettingsBase(s->app.ctx.paths().programDir(), 1), nullptr);
+        QCOMPARE(file.readLines(written), SettingsFile::ReadResult::Read);
         file.store();
-        QCOMPARE(s.catalog, centre->centre.catalog);
-        QCOMPARE(s.server, centre->centre.server);
+        QCOMPARE(written.catalog, s->centre.centre.catalog);
+        QCOMPARE(written.server, s->centre.centre.server);
     }
 };
 
