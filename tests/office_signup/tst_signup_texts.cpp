@@ -1,4 +1,4 @@
-// The sign-up's pieces without a database: the gateway request bytes, the
+// What the sign-up does without a database: the gateway request bytes, the
 // reply decoding, the phone checks, the code and its tries, the countdown
 // and the sign-in data shown at the end.
 #include "office/signup/account_creation.h"
