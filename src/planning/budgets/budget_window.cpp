@@ -441,7 +441,7 @@ bool BudgetWindow::writeRows(Db& db, const QString& key, const AuditStart& audit
     return WriteBudgetRows(db, key, check.header, m_saved, audit);
 }
 
-void BudgetWindow::afterSave(const SaveOutcome& outcome)
+void BudgetWindow::afterSave(const DocumentOutcome& outcome)
 {
     // Lines saved with an empty control flag show "否" now.
     for (int r = 1; r <= m_lines->dataRows() && r <= m_saved.size(); ++r)

@@ -30,7 +30,7 @@ protected:
     void prepareNew(const QString& shownNumber) override;
     bool checkInput() override;
     bool writeRows(Db& db, const QString& key, const AuditStart& audit) override;
-    void afterSave(const SaveOutcome& outcome) override;
+    void afterSave(const DocumentOutcome& outcome) override;
     bool loadDocument(const QString& key) override;
     void afterLoad() override;
     void setLocked(bool locked) override;
