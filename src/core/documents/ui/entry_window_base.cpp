@@ -91,6 +91,7 @@ void EntryWindowBase::buildFrame()
 
     stack->addWidget(m_docPanel, 0, 0);
     stack->addWidget(m_list, 0, 0);
+    m_list->setAutoFillBackground(true); // it covers the document panel
     m_list->raise();
     outer->addWidget(area, 1);
 
@@ -101,7 +102,6 @@ void EntryWindowBase::finishSetup()
 {
     doReset();
     installEnterNavigation(this);
-    resize(1200, 780);
     fitToScreen(this);
     reopenFromArgs();
 }

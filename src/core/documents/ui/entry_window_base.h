@@ -139,6 +139,8 @@ protected:
     void showHistory();
 
     void closeEvent(QCloseEvent* event) override;
+    // Document windows open large (bounded by the screen when shown).
+    QSize sizeHint() const override { return QDialog::sizeHint().expandedTo(QSize(1200, 800)); }
     void reject() override;
 
 private:
