@@ -11,40 +11,54 @@ HostedConfig HostedConfig::read(const QString& programDir, SecretBox* box)
 {
     HostedConfig c;
     QSettings ini(QDir(programDir).filePath(QStringLiteral("yanqiao.ini")), QSettings::IniFormat);
+    // An unquoted value with a comma ("host,port") comes back as a list: join it again.
+    auto text = [&](const QString& key) {
+        const QVariant v = ini.value(key);
+        return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
+    };
     auto secret = [&](const QString& key) {
-        const QString v = ini.value(key).toString();
+        const QString v = text(key);
         return box ? box->open(v).value_or(QString()) : v;
     };
     ini.beginGroup(QStringLiteral("Hosted"));
-    c.contactLine = ini.value(QStringLiteral("ContactLine")).toString();
-    c.supportContact = ini.value(QStringLiteral("SupportContact")).toString();
-    c.accountRequestLine = ini.value(QStringLiteral("AccountRequestLine")).toString();
-    c.downloadHost = ini.value(QStringLiteral("DownloadHost")).toString();
-    c.upgradeUrl = ini.value(QStringLiteral("UpgradeUrl")).toString();
+    c.contactLine = text(QStringLiteral("ContactLine"));
+    c.supportContact = text(QStringLiteral("SupportContact"));
+    c.accountRequestLine = text(QStringLiteral("AccountRequestLine"));
+    c.downloadHost = text(QStringLiteral("DownloadHost"));
+    c.upgradeUrl = text(QStringLiteral("UpgradeUrl"));
     c.probeUrls = ini.value(QStringLiteral("ProbeUrls")).toStringList();
     c.singleUserPassword = secret(QStringLiteral("SingleUserPassword"));
-    c.vendorHome = ini.value(QStringLiteral("VendorHome")).toString();
+    c.vendorHome = text(QStringLiteral("VendorHome"));
     c.vendorPages = ini.value(QStringLiteral("VendorPages")).toStringList();
     c.aboutLines = ini.value(QStringLiteral("AboutLines")).toStringList();
     c.mobileLines = ini.value(QStringLiteral("MobileLines")).toStringList();
-    c.webAppHost = ini.value(QStringLiteral("WebAppHost")).toString();
-    c.docLibraryProgram = ini.value(QStringLiteral("DocLibraryProgram")).toString();
-    c.webSite = ini.value(QStringLiteral("WebSite")).toString();
-    c.videoPage = ini.value(QStringLiteral("VideoPage")).toString();
-    c.purchasePage = ini.value(QStringLiteral("PurchasePage")).toString();
-    c.chatLink = ini.value(QStringLiteral("ChatLink")).toString();
+    c.webAppHost = text(QStringLiteral("WebAppHost"));
+    c.docLibraryProgram = text(QStringLiteral("DocLibraryProgram"));
+    c.webSite = text(QStringLiteral("WebSite"));
+    c.videoPage = text(QStringLiteral("VideoPage"));
+    c.purchasePage = text(QStringLiteral("PurchasePage"));
+    c.chatLink = text(QStringLiteral("ChatLink"));
     c.supportChats = ini.value(QStringLiteral("SupportChats")).toStringList();
-    c.upgradeUrlSingleUser = ini.value(QStringLiteral("UpgradeUrlSingleUser")).toString();
+    c.upgradeUrlSingleUser = text(QStringLiteral("UpgradeUrlSingleUser"));
+    c.smsGateway = text(QStringLiteral("SmsGateway"));
+    c.smsGatewayPort = ini.value(QStringLiteral("SmsGatewayPort"), 80).toInt();
+    c.smsAccount = text(QStringLiteral("SmsAccount"));
+    c.smsPassword = secret(QStringLiteral("SmsPassword"));
+    c.supportPhone = text(QStringLiteral("SupportPhone"));
     const int n = ini.beginReadArray(QStringLiteral("DataCentres"));
     for (int i = 0; i < n; ++i) {
         ini.setArrayIndex(i);
         DataCentre d;
-        d.listName = ini.value(QStringLiteral("ListName")).toString();
-        d.address = ini.value(QStringLiteral("Address")).toString();
-        d.account = ini.value(QStringLiteral("Account")).toString();
+        d.listName = text(QStringLiteral("ListName"));
+        d.address = text(QStringLiteral("Address"));
+        d.account = text(QStringLiteral("Account"));
         d.password = secret(QStringLiteral("Password"));
-        d.signInLabel = ini.value(QStringLiteral("SignInLabel")).toString();
-        d.preselect = ini.value(QStringLiteral("Preselect")).toString();
+        d.signInLabel = text(QStringLiteral("SignInLabel"));
+        d.preselect = text(QStringLiteral("Preselect"));
+        d.signUpName = text(QStringLiteral("SignUpName"));
+        d.port = ini.value(QStringLiteral("Port"), QStringLiteral("5432")).toString();
+        d.company = text(QStringLiteral("Company"));
+        d.key = text(QStringLiteral("Key"));
         if (!d.address.isEmpty())
             c.dataCentres << d;
     }
@@ -67,6 +81,18 @@ const DataCentre* HostedConfig::byListName(const QString& name) const
         if (!d.listName.isEmpty() && d.listName == name)
             return &d;
     return nullptr;
+}
+
+SignUpConfig HostedConfig::signUpConfig() const
+{
+    SignUpConfig c;
+    for (const DataCentre& d : dataCentres)
+        if (!d.signUpName.isEmpty())
+            // A data centre's catalog is named like its login.
+            c.centres << SignUpCentre{d.signUpName, d.address, d.port, d.account, d.account, d.password, d.company, d.key};
+    c.gateway = {smsGateway, smsGatewayPort, smsAccount, smsPassword};
+    c.supportPhone = supportPhone;
+    return c;
 }
 
 } // namespace yq

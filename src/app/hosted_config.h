@@ -1,5 +1,7 @@
 #pragma once
 
+#include "office/signup/signup_config.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,11 @@ struct DataCentre {
     QString password;
     QString signInLabel; // "【上海机房】"
     QString preselect;   // name put into the switch list when the run uses this address
+    // The sign-up's view of the entry.
+    QString signUpName;  // label the sign-up offers ("上海机房"); empty: not offered there
+    QString port = QStringLiteral("5432"); // the server's port as the directory records it
+    QString company;     // company label of the directory row
+    QString key;         // key code of the directory row, shown to the new user
 };
 
 // Installation settings of the hosted service and of the vendor: addresses,
@@ -44,11 +51,20 @@ struct HostedConfig {
     QString chatLink;           // chat-link service, e.g. "http://wpa.qq.com"
     QStringList supportChats;   // the two support chat numbers
     QString upgradeUrlSingleUser; // update package of the single-user edition (else UpgradeUrl)
+    // The sign-up's text-message gateway and the support line it names.
+    QString smsGateway;         // host
+    int smsGatewayPort = 80;
+    QString smsAccount;
+    QString smsPassword;
+    QString supportPhone;
 
     static HostedConfig read(const QString& programDir, SecretBox* box);
 
     const DataCentre* byAddress(const QString& address) const;
     const DataCentre* byListName(const QString& name) const;
+    // The data centres the sign-up offers (those with a sign-up name, in
+    // order), its gateway and support line.
+    SignUpConfig signUpConfig() const;
 };
 
 } // namespace yq

@@ -14,6 +14,7 @@
 #include "app/sign_in_dialog.h"
 #include "app/startup.h"
 #include "app/version_check.h"
+#include "office/signup/signup_windows.h"
 #include "db/connection.h"
 #include "db/db.h"
 #include "report/report_runner.h"
@@ -131,6 +132,11 @@ int runProgram()
     windows.add(QStringLiteral("FrmYd"), [&](AppContext&, const WindowArgs&, QWidget* parent) -> QDialog* {
         return new MobileDownloadWindow(hosted.mobileLines, hosted.vendorHome, &shell, parent);
     });
+    SignUpConfig signUp = hosted.signUpConfig();
+    signUp.box = &box;
+    signUp.programPath = QCoreApplication::applicationFilePath();
+    signUp.endRun = [] { endNow(0); };
+    registerSignUpWindow(windows, std::move(signUp));
 
     QtSoundPlayer sound;
     MainWindowServices services;

@@ -3,6 +3,7 @@
 // Finding the controls of a window by their names, as the user sees them.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -34,6 +35,15 @@ inline void click(QWidget& window, const QString& button)
 {
     if (auto* b = window.findChild<QAbstractButton*>(button))
         b->click();
+}
+
+// The entries of a combo box's list, in order.
+inline QStringList comboItems(const QComboBox& box)
+{
+    QStringList out;
+    for (int i = 0; i < box.count(); ++i)
+        out << box.itemText(i);
+    return out;
 }
 
 inline QTreeWidgetItem* treeNode(QTreeWidget& tree, const QString& key)

@@ -38,6 +38,8 @@ public:
     ~MobileDirectory();
 
     bool connected() const { return m_dir != nullptr; }
+    // The directory connection itself, for a caller's own transaction.
+    Db* db() const { return m_dir.get(); }
     const OwnDatabase& own() const { return m_own; }
 
     // The company this database is filed under (qv_key with a 客户表 row);

@@ -69,8 +69,10 @@ SaveResult SaveUser(Db& db, const UserRecord& u, UserSaveMode mode)
     if (u.personId.trimmed().isEmpty())
         return SaveResult::Failed;
     // Hashing takes a moment on purpose: do it before the transaction holds locks.
-    const bool newPassword = mode == UserSaveMode::Add || !u.password.isEmpty();
-    const QString hash = newPassword && mode != UserSaveMode::Delete ? hashPassword(u.password) : QString();
+    const bool newPassword = mode == UserSaveMode::Add || !u.password.isEmpty() || !u.passwordHash.isEmpty();
+    QString hash;
+    if (newPassword && mode != UserSaveMode::Delete)
+        hash = u.passwordHash.isEmpty() ? hashPassword(u.password) : u.passwordHash;
     if (newPassword && mode != UserSaveMode::Delete && hash.isEmpty())
         return SaveResult::Failed;
 

@@ -19,6 +19,7 @@ struct UserRecord {
     QString personId;
     QString personName;
     QString password;   // as typed; stored hashed; empty on a change keeps the stored one
+    QString passwordHash; // made beforehand, so a caller's transaction need not wait for it; replaces password
     QString groupId;
     QString gdList;     // site names, each followed by ","
     QString kfList;     // warehouse numbers, each followed by ","

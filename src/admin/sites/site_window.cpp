@@ -2,6 +2,8 @@
 
 #include "admin/oppwd/op_password_prompt.h"
 #include "admin/oppwd/op_passwords.h"
+#include "admin/regions/region_boxes.h"
+#include "admin/regions/region_catalogue.h"
 #include "admin/rights/tree_nodes.h"
 #include "admin/sites/org_tree.h"
 #include "admin/sites/projects.h"
@@ -212,9 +214,10 @@ void SiteWindow::buildLayout()
     m_flow = combo(QStringLiteral("CmbRkLc"), this, {kPlanFlow, kFreeFlow});
     m_planAudit = combo(QStringLiteral("CmbShLc"), this, {"需要审核", "不需要审核"});
     m_planAudit->hide();
-    m_region[0] = combo(QStringLiteral("Cmbxz(0)"), this, provinces());
+    m_region[0] = combo(QStringLiteral("Cmbxz(0)"), this, RegionCatalogue::provinces());
     m_region[1] = combo(QStringLiteral("Cmbxz(1)"), this);
     m_region[2] = combo(QStringLiteral("Cmbxz(2)"), this);
+    connectRegionBoxes(m_region[0], m_region[1], m_region[2]);
     for (QWidget* w : std::initializer_list<QWidget*>{m_text1[0], m_text1[1], m_text1[2], m_text1[3], m_text1[4],
                                                       m_text1[6], m_text1[8], m_text1[10], m_text1[11], m_text1[12],
                                                       m_structure, m_address, m_date[0], m_date[1], m_flow})

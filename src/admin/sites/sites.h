@@ -74,7 +74,4 @@ QString projectName(Db& db, const QString& projectNumber);
 // 工程项目编号 of a project name, trimmed; empty when there is none.
 QString projectNumberOf(Db& db, const QString& projectName);
 
-// The 34 provinces of the province box.
-const QStringList& provinces();
-
 } // namespace yq::sites

@@ -50,9 +50,9 @@ void shadeOnFocus(QWidget* field)
     });
 }
 
-void acceptNumericKeys(QLineEdit* field, Prompt& prompt)
+void acceptNumericKeys(QLineEdit* field, Prompt& prompt, const QString& message)
 {
-    new EventHook(field, [&prompt](QEvent* e) {
+    new EventHook(field, [&prompt, message](QEvent* e) {
         if (e->type() != QEvent::KeyPress)
             return false;
         const QString text = static_cast<QKeyEvent*>(e)->text();
@@ -61,7 +61,7 @@ void acceptNumericKeys(QLineEdit* field, Prompt& prompt)
             return false;
         if (text.size() == 1 && ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('.')))
             return false;
-        prompt.message(QStringLiteral("必须为数字"));
+        prompt.message(message);
         return true;
     });
 }
