@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -67,6 +68,21 @@ inline ScriptedModalRunner::Step tickAndConfirm(const QStringList& names, bool t
         click(d, QStringLiteral("Cmd(0)"));
         return d.result();
     };
+}
+
+// A printed report's text as pdftotext reads it back. Qt maps a CJK glyph
+// that a Kangxi radical shares with an ideograph back to the radical; those
+// are turned into the ideographs again.
+inline QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QString out;
+    for (const QChar c : QString::fromUtf8(p.readAllStandardOutput()))
+        out += c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF ? QString(c).normalized(QString::NormalizationForm_KC)
+                                                             : QString(c);
+    return out;
 }
 
 // One column of a list grid, data rows top to bottom.
