@@ -89,7 +89,7 @@ QWidget* AttendanceDeleteTab::buildTotals()
     m_cmb[5] = comboBox(QStringLiteral("CmbDel(5)"), frame);
     refillOnFocus(m_ctx, m_cmb[5], QStringLiteral("select 名称 from 工种"));
     m_cmb[6] = comboBox(QStringLiteral("CmbDel(6)"), frame);
-    onFocusIn(m_cmb[6], [this] {
+    whenEntered(m_cmb[6], [this] {
         const QString dept = m_cmb[5]->currentText().trimmed();
         if (dept.isEmpty())
             FillCombo(m_ctx.db(), m_cmb[6], QStringLiteral("select distinct(姓名) from 员工表"));

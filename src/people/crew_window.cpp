@@ -91,6 +91,7 @@ CrewWindow::CrewWindow(AppContext& ctx, QWidget* parent) : GuardedDialog(ctx, pa
     m_list = new ListGrid(QStringLiteral("MSH"), kCrewListFormat + QStringLiteral("|"), m_panel);
     m_list->setColumnHidden(kTokenCol, true);
     m_list->setMinimumSize(1060, 300);
+    quietFocus(m_list);
     panel->addWidget(m_list, 1);
     outer->addWidget(m_panel, 1);
 

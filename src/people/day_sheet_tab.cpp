@@ -119,7 +119,7 @@ void DaySheetTab::buildFrame(QWidget* frame)
     m_dept = comboBox(QStringLiteral("CmbKq(1)"), frame);
     refillOnFocus(m_ctx, m_dept, QStringLiteral("select 名称 from 工种"));
     m_name = comboBox(QStringLiteral("CmbKq(2)"), frame);
-    onFocusIn(m_name, [this] {
+    whenEntered(m_name, [this] {
         const QString site = m_site->currentText().trimmed();
         if (m_dept->currentText().isEmpty())
             FillCombo(m_ctx.db(), m_name,

@@ -66,7 +66,7 @@ EmployeeQueryWindow::EmployeeQueryWindow(AppContext& ctx, int mode, ListGrid* re
             }
             FillCombo(m_ctx.db(), name, sql, args);
         };
-        onFocusIn(name, fill);
+        whenEntered(name, fill);
     }
     const QDate today = ctx.clock().today();
     QDateEdit* pickers[2] = {};
@@ -103,6 +103,9 @@ EmployeeQueryWindow::EmployeeQueryWindow(AppContext& ctx, int mode, ListGrid* re
     keys->addWidget(ok);
     keys->addWidget(quit);
     outer->addLayout(keys);
+    const QList<QWidget*> order = {m_cmb[2], m_cmb[3], m_cmb[0], m_cmb[1], m_txt[2], m_txt[3], ok, quit};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
     connect(ok, &QPushButton::clicked, this, &EmployeeQueryWindow::run);
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
     shadeFields(this);

@@ -61,6 +61,7 @@ EmployeeWindow::EmployeeWindow(AppContext& ctx, QWidget* parent) : GuardedDialog
     m_list = new ListGrid(QStringLiteral("MSF"), kEmployeeListFormat, this);
     m_list->setFixedCols(0);
     m_list->setMinimumSize(1060, 300);
+    quietFocus(m_list);
     outer->addWidget(m_list, 1);
     // The order Tab (and Enter) walks the fields in.
     QWidget* order[] = {m_txt[1], m_txt[2], m_trade, m_txt[3], m_txt[4], m_txt[5], m_wageType, m_txt[6],

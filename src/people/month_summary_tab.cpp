@@ -37,8 +37,9 @@ void sheetLayout(ListGrid* grid)
     grid->setColWidthTwips(1, 2300);
     grid->setColWidthTwips(2, 1200);
     grid->setColWidthTwips(3, 1100);
+    // Wide enough for a day such as 1.5 to show whole.
     for (int c = 4; c <= 34; ++c)
-        grid->setColWidthTwips(c, 350);
+        grid->setColWidthTwips(c, 500);
     grid->resizeColumnToContents(35);
 }
 
@@ -69,6 +70,8 @@ MonthSummaryTab::MonthSummaryTab(AppContext& ctx, QWidget* parent) : QWidget(par
     g->addWidget(label(QStringLiteral("部门"), frame), 0, 2);
     g->addWidget(m_cmb[1], 0, 3);
     g->addWidget(label(QStringLiteral("汇总时间："), frame), 0, 4);
+    m_cmb[2]->setMinimumWidth(80);
+    m_cmb[3]->setMinimumWidth(56);
     g->addWidget(m_cmb[2], 0, 5);
     g->addWidget(label(QStringLiteral("年"), frame), 0, 6);
     g->addWidget(m_cmb[3], 0, 7);

@@ -14,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,9 +113,22 @@ void setPickerDate(QDateEdit* picker, const QDate& date)
     picker->setDate(date);
 }
 
+void whenEntered(QComboBox* box, std::function<void()> handler)
+{
+    onFocusIn(box, handler);
+    // The box that has the focus when its window opens is filled too; the
+    // focus coming back from a message box refills nothing.
+    new EventHook(box, [box, handler](QEvent* e) {
+        if (e->type() == QEvent::FocusIn && box->count() == 0 &&
+            static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason)
+            handler();
+        return false;
+    });
+}
+
 void refillOnFocus(AppContext& ctx, QComboBox* box, const QString& sql, std::function<QVariantList()> args)
 {
-    onFocusIn(box, [&ctx, box, sql, args = std::move(args)] { FillCombo(ctx.db(), box, sql, args ? args() : Args{}); });
+    whenEntered(box, [&ctx, box, sql, args = std::move(args)] { FillCombo(ctx.db(), box, sql, args ? args() : Args{}); });
 }
 
 void shadeFields(QWidget* window)
@@ -144,6 +158,20 @@ void pickSiteInto(AppContext& ctx, int mode, QComboBox* box)
     batch::PersonPickRequest r{mode};
     r.targets.text = &target;
     batch::openPersonPicker(ctx, r, box->window());
+}
+
+void quietFocus(ListGrid* list)
+{
+    new EventHook(list, [list](QEvent* e) {
+        // The view makes its first row current on such a focus; made current
+        // quietly here first, it selects nothing.
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason &&
+            !list->currentIndex().isValid() && list->dataRows() > 0) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(list->gridModel()->index(0, 0));
+        }
+        return false;
+    });
 }
 
 void setEmployeeListLayout(ListGrid* list)

@@ -45,6 +45,9 @@ QDateEdit* linkPicker(QDateEdit* picker, const QString& name, QLineEdit* box);
 // Sets the picker without writing its box.
 void setPickerDate(QDateEdit* picker, const QDate& date);
 
+// Runs the handler each time the user enters the box, and when the box has
+// the focus as its window opens.
+void whenEntered(QComboBox* box, std::function<void()> handler);
 // Refills a combo box from a query each time the user enters it (which
 // also empties its text), after it took the focus shade.
 void refillOnFocus(AppContext& ctx, QComboBox* box, const QString& sql, std::function<QVariantList()> args = {});
@@ -57,6 +60,11 @@ void shadeFields(QWidget* window);
 // sites; the site ticked first goes into the box.
 void pickSiteInto(AppContext& ctx, int mode, QLineEdit* box);
 void pickSiteInto(AppContext& ctx, int mode, QComboBox* box);
+
+// A list whose current row changes only as the user moves it: a list that
+// takes the focus by the keyboard (or from a button disabled before it)
+// selects no employee or record by itself.
+void quietFocus(ListGrid* list);
 
 // The employee list's header and column widths (the register's list, which
 // the employee query window fills too).

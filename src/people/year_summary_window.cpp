@@ -47,6 +47,7 @@ YearSummaryWindow::YearSummaryWindow(AppContext& ctx, QWidget* parent) : QDialog
     m_cmb[1] = comboBox(QStringLiteral("CmbHz(1)"), frame);
     refillOnFocus(ctx, m_cmb[1], QStringLiteral("select 名称 from 工种"));
     m_cmb[2] = comboBox(QStringLiteral("CmbHz(2)"), frame, yearItems(2007, ctx.clock().today()));
+    m_cmb[2]->setMinimumWidth(80);
     g->addWidget(label(QStringLiteral("工地名称："), frame), 0, 0);
     g->addWidget(m_cmb[0], 0, 1);
     g->addWidget(label(QStringLiteral("部门："), frame), 0, 2);
