@@ -23,19 +23,6 @@
 
 namespace yq::people {
 
-namespace {
-
-QHBoxLayout* beside(QWidget* a, QWidget* b)
-{
-    auto* h = new QHBoxLayout;
-    h->setSpacing(2);
-    h->addWidget(a, 1);
-    h->addWidget(b);
-    return h;
-}
-
-} // namespace
-
 AttendanceDeleteTab::AttendanceDeleteTab(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx)
 {
     auto* outer = new QVBoxLayout(this);
@@ -61,7 +48,7 @@ QWidget* AttendanceDeleteTab::buildDeletion()
     remove->setObjectName(QStringLiteral("CmdDel"));
     connect(remove, &QPushButton::clicked, this, &AttendanceDeleteTab::deleteMonth);
     g->addWidget(label(QStringLiteral("工地名称"), frame), 0, 0);
-    g->addLayout(beside(m_cmb[0], siteKey), 0, 1);
+    g->addWidget(withButtons(m_cmb[0], {siteKey}), 0, 1);
     g->addWidget(label(QStringLiteral("部门"), frame), 0, 2);
     g->addWidget(m_cmb[1], 0, 3);
     g->addWidget(label(QStringLiteral("删除年份"), frame), 1, 0);
@@ -105,15 +92,15 @@ QWidget* AttendanceDeleteTab::buildTotals()
     run->setObjectName(QStringLiteral("Command1"));
     connect(run, &QPushButton::clicked, this, &AttendanceDeleteTab::totals);
     g->addWidget(label(QStringLiteral("工地名称"), frame), 0, 0);
-    g->addLayout(beside(m_cmb[4], siteKey), 0, 1);
+    g->addWidget(withButtons(m_cmb[4], {siteKey}), 0, 1);
     g->addWidget(label(QStringLiteral("部门"), frame), 1, 0);
     g->addWidget(m_cmb[5], 1, 1);
     g->addWidget(label(QStringLiteral("姓名"), frame), 2, 0);
     g->addWidget(m_cmb[6], 2, 1);
     g->addWidget(label(QStringLiteral("开始日期"), frame), 3, 0);
-    g->addLayout(beside(m_txt[0], m_picker[0]), 3, 1);
+    g->addWidget(withButtons(m_txt[0], {m_picker[0]}), 3, 1);
     g->addWidget(label(QStringLiteral("结束日期"), frame), 4, 0);
-    g->addLayout(beside(m_txt[1], m_picker[1]), 4, 1);
+    g->addWidget(withButtons(m_txt[1], {m_picker[1]}), 4, 1);
     g->addWidget(run, 5, 1, Qt::AlignRight);
     g->addWidget(label(QStringLiteral("查询结果"), frame), 0, 3);
     const QStringList results = {QStringLiteral("出勤合计"), QStringLiteral("加班合计"), QStringLiteral("事假合计"),

@@ -73,12 +73,9 @@ ImportOutcome importAttendance(Db& db, const Session& session, const QString& wo
         if (line.name.trimmed().isEmpty())
             return {false, 0, refuse(r, Name, QStringLiteral("姓名不能为空"))};
         for (int c = Present; c <= Overtime; ++c) {
-            const QString s = t.text(r, c);
-            if (s.trimmed().isEmpty())
-                continue;
-            const std::optional<double> v = plainCellNumber(s);
+            const std::optional<double> v = figureCell(t.text(r, c));
             if (!v)
-                return {false, 0, refuse(r, c, QStringLiteral("“%1”不是数字").arg(s))};
+                return {false, 0, refuse.notANumber(r, c, t.text(r, c))};
             line.figures[c - Present] = *v;
         }
         const PersonDay key{dateText(line.day), line.site, line.dept, line.name};

@@ -65,12 +65,9 @@ ImportOutcome importEmployees(Db& db, const QString& workbook)
         double figures[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
             const int c = i == 0 ? Wage : Debt;
-            const QString s = t.text(r, c);
-            if (s.trimmed().isEmpty())
-                continue;
-            const std::optional<double> v = plainCellNumber(s);
+            const std::optional<double> v = figureCell(t.text(r, c));
             if (!v)
-                return {false, 0, refuse(r, c, QStringLiteral("“%1”不是数字").arg(s))};
+                return {false, 0, refuse.notANumber(r, c, t.text(r, c))};
             figures[i] = *v;
         }
         QVariantList values{number};

@@ -74,14 +74,6 @@ EmployeeQueryWindow::EmployeeQueryWindow(AppContext& ctx, int mode, ListGrid* re
         m_txt[i + 2] = textBox(QStringLiteral("Txt(%1)").arg(i + 2), panel);
         pickers[i] = linkPicker(new QDateEdit(today, panel), QStringLiteral("DTP(%1)").arg(i), m_txt[i + 2]);
     }
-    const auto withPicker = [](QLineEdit* box, QDateEdit* picker) {
-        auto* w = new QWidget;
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(box, 1);
-        h->addWidget(picker);
-        return w;
-    };
     g->addWidget(label(QStringLiteral("工地名称"), panel), 0, 0);
     g->addWidget(m_cmb[2], 0, 1);
     g->addWidget(label(QStringLiteral("姓名"), panel), 0, 2);
@@ -91,9 +83,9 @@ EmployeeQueryWindow::EmployeeQueryWindow(AppContext& ctx, int mode, ListGrid* re
     g->addWidget(label(QStringLiteral("工资类型"), panel), 1, 2);
     g->addWidget(m_cmb[1], 1, 3);
     g->addWidget(label(QStringLiteral("到岗开始日期"), panel), 2, 0);
-    g->addWidget(withPicker(m_txt[2], pickers[0]), 2, 1);
+    g->addWidget(withButtons(m_txt[2], {pickers[0]}), 2, 1);
     g->addWidget(label(QStringLiteral("到岗结束日期"), panel), 2, 2);
-    g->addWidget(withPicker(m_txt[3], pickers[1]), 2, 3);
+    g->addWidget(withButtons(m_txt[3], {pickers[1]}), 2, 3);
     auto* keys = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setObjectName(QStringLiteral("Command2"));

@@ -112,17 +112,7 @@ void EmployeeWindow::buildFields(QWidget* area)
     connect(siteKey, &QToolButton::clicked, this, [this] { pickSiteInto(m_ctx, 129, m_txt[9]); });
     connect(clearKey, &QToolButton::clicked, m_txt[9], &QLineEdit::clear);
 
-    const auto pair = [](QWidget* a, QWidget* b) {
-        auto* box = new QWidget;
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        h->addWidget(a, 1);
-        h->addWidget(b);
-        return box;
-    };
-    auto* siteBox = pair(m_txt[9], siteKey);
-    siteBox->layout()->addWidget(clearKey);
+    QWidget* siteBox = withButtons(m_txt[9], {siteKey, clearKey});
     g->addWidget(required(QStringLiteral("员工编号"), area), 0, 0);
     g->addWidget(m_txt[0], 0, 1);
     g->addWidget(required(QStringLiteral("姓名"), area), 0, 2);
@@ -136,7 +126,7 @@ void EmployeeWindow::buildFields(QWidget* area)
     g->addWidget(label(QStringLiteral("住址"), area), 1, 4);
     g->addWidget(m_txt[4], 1, 5);
     g->addWidget(label(QStringLiteral("到岗日期"), area), 2, 0);
-    g->addWidget(pair(m_txt[5], m_picker), 2, 1);
+    g->addWidget(withButtons(m_txt[5], {m_picker}), 2, 1);
     g->addWidget(required(QStringLiteral("工资类型"), area), 2, 2);
     g->addWidget(m_wageType, 2, 3);
     g->addWidget(label(QStringLiteral("基本工资"), area), 2, 4);

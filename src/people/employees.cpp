@@ -66,6 +66,21 @@ SaveStatus checkListed(Db& db, const QStringList& listed)
     return SaveStatus::Saved;
 }
 
+// Runs one statement on the employee listed as `listed`, in a transaction
+// that first makes sure the stored row still reads so.
+SaveStatus writeListed(Db& db, const QStringList& listed, const QString& sql, const Args& args)
+{
+    db.keepAlive();
+    Transaction tx(db);
+    if (!tx.ok())
+        return SaveStatus::Failed;
+    if (const SaveStatus s = checkListed(db, listed); s != SaveStatus::Saved)
+        return s;
+    if (db.exec(sql, args) != 1 || !tx.commit())
+        return SaveStatus::Failed;
+    return SaveStatus::Saved;
+}
+
 } // namespace
 
 QList<QStringList> readEmployeeRows(Db& db, const QString& sql, const Args& args, bool* ok)
@@ -143,31 +158,16 @@ SaveStatus addEmployee(Db& db, EmployeeForm& form, const QString& proposal)
 
 SaveStatus changeEmployee(Db& db, const EmployeeForm& form, const QStringList& listed)
 {
-    db.keepAlive();
-    Transaction tx(db);
-    if (!tx.ok())
-        return SaveStatus::Failed;
-    if (const SaveStatus s = checkListed(db, listed); s != SaveStatus::Saved)
-        return s;
-    if (db.exec(QStringLiteral("update 员工表 set 姓名 = ?, 身份证 = ?, 工种 = ?, 电话 = ?, 住址 = ?, 到岗日期 = ?, 工资类型 = ?, "
-                               "基本工资 = ?, 备注 = ?, 工地名称 = ?, 银行 = ?, 银行帐号 = ?, 范围外打卡 = ? where 编号 = ?"),
-                fieldValues(form) + QVariantList{listed[0]}) != 1 ||
-        !tx.commit())
-        return SaveStatus::Failed;
-    return SaveStatus::Saved;
+    return writeListed(db, listed,
+                       QStringLiteral("update 员工表 set 姓名 = ?, 身份证 = ?, 工种 = ?, 电话 = ?, 住址 = ?, 到岗日期 = ?, "
+                                      "工资类型 = ?, 基本工资 = ?, 备注 = ?, 工地名称 = ?, 银行 = ?, 银行帐号 = ?, 范围外打卡 = ? "
+                                      "where 编号 = ?"),
+                       fieldValues(form) + QVariantList{listed.value(0)});
 }
 
 SaveStatus deleteEmployee(Db& db, const QStringList& listed)
 {
-    db.keepAlive();
-    Transaction tx(db);
-    if (!tx.ok())
-        return SaveStatus::Failed;
-    if (const SaveStatus s = checkListed(db, listed); s != SaveStatus::Saved)
-        return s;
-    if (db.exec(QStringLiteral("delete from 员工表 where 编号 = ?"), {listed[0]}) != 1 || !tx.commit())
-        return SaveStatus::Failed;
-    return SaveStatus::Saved;
+    return writeListed(db, listed, QStringLiteral("delete from 员工表 where 编号 = ?"), {listed.value(0)});
 }
 
 EmployeeFilter employeeFilter(const Session& session, const EmployeeQuery& query)

@@ -4,6 +4,7 @@
 #include "people/attendance_summaries.h"
 #include "people/people_texts.h"
 #include "people/people_widgets.h"
+#include "people/summary_sheets.h"
 #include "people/people_windows.h"
 #include "people/typed_values.h"
 #include "report/show_report.h"
@@ -62,11 +63,7 @@ MonthSummaryTab::MonthSummaryTab(AppContext& ctx, QWidget* parent) : QWidget(par
     m_person = textBox(QStringLiteral("TxtW"), frame);
     m_person->hide();
     g->addWidget(label(QStringLiteral("工地名称"), frame), 0, 0);
-    auto* site = new QHBoxLayout;
-    site->setSpacing(2);
-    site->addWidget(m_cmb[0], 1);
-    site->addWidget(siteKey);
-    g->addLayout(site, 0, 1);
+    g->addWidget(withButtons(m_cmb[0], {siteKey}), 0, 1);
     g->addWidget(label(QStringLiteral("部门"), frame), 0, 2);
     g->addWidget(m_cmb[1], 0, 3);
     g->addWidget(label(QStringLiteral("汇总时间："), frame), 0, 4);
@@ -144,10 +141,7 @@ void MonthSummaryTab::query()
     if (!lines)
         return;
     m_lines = *lines;
-    QList<QStringList> rows;
-    for (const QStringList& line : m_lines)
-        rows << line.mid(1);
-    m_grid->appendRows(rows);
+    showSheetLines(m_grid, m_lines);
     for (int r = 1; r <= m_grid->dataRows(); ++r)
         for (int c = 1; c <= 3; ++c)
             m_grid->setCellColor(r, c, kFixedColour);
@@ -161,18 +155,7 @@ void MonthSummaryTab::reset()
 
 void MonthSummaryTab::printSheet()
 {
-    if (!HasPrinter(m_ctx))
-        return;
-    if (m_lines.isEmpty()) {
-        m_ctx.prompt().message(kNothingToPrint);
-        return;
-    }
-    if (fillMonthPrint(m_ctx.db(), m_ctx.session(), m_lines) < 0) {
-        m_ctx.prompt().message(kDbFailed);
-        return;
-    }
-    ShowReport(m_ctx, m_ctx.session().printTable(), QStringLiteral("kqhz.rpt"),
-               {{QStringLiteral("TitleName"), m_title->text()}});
+    printSheetLines(m_ctx, m_lines, fillMonthPrint, QStringLiteral("kqhz.rpt"), m_title->text());
 }
 
 void MonthSummaryTab::printDetail()

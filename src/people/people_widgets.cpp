@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -91,6 +92,18 @@ QToolButton* pickButton(const QString& name, QWidget* parent, const QString& tip
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+QWidget* withButtons(QWidget* field, std::initializer_list<QWidget*> buttons)
+{
+    auto* box = new QWidget;
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    h->addWidget(field, 1);
+    for (QWidget* b : buttons)
+        h->addWidget(b);
+    return box;
 }
 
 QDateEdit* linkPicker(QDateEdit* picker, const QString& name, QLineEdit* box)

@@ -38,6 +38,9 @@ QLabel* titleLabel(const QString& text, QWidget* parent, const QString& name, in
 // The small picture button beside a field that opens a picker.
 QToolButton* pickButton(const QString& name, QWidget* parent, const QString& tip = {});
 
+// A field with its small buttons to its right, as one widget for a layout.
+QWidget* withButtons(QWidget* field, std::initializer_list<QWidget*> buttons);
+
 // Makes a date picker (made by the caller, named `name`) the picker beside a
 // date text box (only its drop-down button shows): picking a date writes it into the box as "yyyy-mm-dd";
 // setting the picker from the program does not.

@@ -20,6 +20,12 @@ public:
             .arg(m_heads.value(col), why);
     }
 
+    // A cell that holds neither nothing nor a plain number.
+    QString notANumber(int row, int col, const QString& text) const
+    {
+        return (*this)(row, col, QStringLiteral("“%1”不是数字").arg(text));
+    }
+
 private:
     QString m_sheet;
     QStringList m_heads;

@@ -54,4 +54,11 @@ std::optional<double> plainCellNumber(const QString& text)
     return round15(t.toDouble());
 }
 
+std::optional<double> figureCell(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    return plainCellNumber(text);
+}
+
 } // namespace yq::people

@@ -26,5 +26,8 @@ QString figureText(double value);
 // A sheet cell that holds a plain number and nothing else: blanks around,
 // a sign, digits and at most one decimal point. "1,200" and "abc" are none.
 std::optional<double> plainCellNumber(const QString& text);
+// A figure cell of an import: 0 when it is empty, its value when it holds a
+// plain number, nothing otherwise.
+std::optional<double> figureCell(const QString& text);
 
 } // namespace yq::people

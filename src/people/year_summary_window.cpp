@@ -4,6 +4,7 @@
 #include "people/attendance_summaries.h"
 #include "people/people_texts.h"
 #include "people/people_widgets.h"
+#include "people/summary_sheets.h"
 #include "people/typed_values.h"
 #include "report/show_report.h"
 #include "seams/prompt.h"
@@ -110,10 +111,7 @@ void YearSummaryWindow::summarise()
     if (!lines)
         return;
     m_lines = *lines;
-    QList<QStringList> rows;
-    for (const QStringList& line : m_lines)
-        rows << line.mid(1);
-    m_grid->appendRows(rows);
+    showSheetLines(m_grid, m_lines);
 }
 
 void YearSummaryWindow::reset()
@@ -124,18 +122,7 @@ void YearSummaryWindow::reset()
 
 void YearSummaryWindow::print()
 {
-    if (!HasPrinter(m_ctx))
-        return;
-    if (m_lines.isEmpty()) {
-        m_ctx.prompt().message(kNothingToPrint);
-        return;
-    }
-    if (fillYearPrint(m_ctx.db(), m_ctx.session(), m_lines) < 0) {
-        m_ctx.prompt().message(kDbFailed);
-        return;
-    }
-    ShowReport(m_ctx, m_ctx.session().printTable(), QStringLiteral("kqndhz.rpt"),
-               {{QStringLiteral("TitleName"), m_title->text()}});
+    printSheetLines(m_ctx, m_lines, fillYearPrint, QStringLiteral("kqndhz.rpt"), m_title->text());
 }
 
 } // namespace yq::people

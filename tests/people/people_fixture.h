@@ -5,6 +5,7 @@
 // that write and read attendance rows.
 #include "db/db.h"
 #include "session/session.h"
+#include "sheets/xlsx_writer.h"
 
 #include <QDate>
 #include <QStringList>
@@ -41,6 +42,16 @@ inline bool addAttendance(Db& db, const QString& site, const QString& dept, cons
                    {day.toString("yyyy-MM-dd"), day.year(), day.month(), day.day(), site, dept, name, present, leave,
                     sick, overtime})
         == 1;
+}
+
+// A workbook of one sheet: the heading row, then the rows given (text
+// cells; plain numbers go in as numbers).
+inline QString writeBook(const QString& path, const QString& sheet, const QStringList& head,
+                         const QList<QStringList>& rows)
+{
+    const QList<QStringList> all = QList<QStringList>{head} + rows;
+    writeXlsx(path, sheet, int(all.size()), int(head.size()), [&](int r, int c) { return all[r].value(c); });
+    return path;
 }
 
 inline int count(Db& db, const QString& sql, const QVariantList& args = {})

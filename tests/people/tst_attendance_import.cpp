@@ -22,11 +22,8 @@ QString fixture(const QString& name)
 
 QString attendanceBook(const QTemporaryDir& dir, const QList<QStringList>& rows)
 {
-    const QString path = dir.filePath(QStringLiteral("kq.xlsx"));
-    const QList<QStringList> all =
-        QList<QStringList>{{"日期", "年", "月", "日", "工地名称", "部门", "姓名", "出勤", "事假", "病假", "加班"}} + rows;
-    writeXlsx(path, QStringLiteral("员工考勤表"), int(all.size()), 11, [&](int r, int c) { return all[r].value(c); });
-    return path;
+    return writeBook(dir.filePath(QStringLiteral("kq.xlsx")), QStringLiteral("员工考勤表"),
+                     {"日期", "年", "月", "日", "工地名称", "部门", "姓名", "出勤", "事假", "病假", "加班"}, rows);
 }
 
 const QStringList kGood = {"2023-01-05", "2023", "1", "5", "东区一标", "木工", "张三", "1", "0", "0", "0"};

@@ -33,16 +33,12 @@ QString fixture(const QString& name)
     return QStringLiteral(YQ_FIXTURES "/") + name;
 }
 
-// A workbook of one sheet "员工表": the heading row, then the rows given.
 QString employeeBook(const QTemporaryDir& dir, const QList<QStringList>& rows)
 {
-    const QString path = dir.filePath(QStringLiteral("emp.xlsx"));
-    const QStringList head = {"编号", "姓名", "身份证", "部门", "电话", "住址", "到岗日期", "工资类型", "基本工资", "欠款金额",
-                              "备注", "工地名称", "银行", "银行帐号"};
-    QList<QStringList> all = QList<QStringList>{head} + rows;
-    writeXlsx(path, QStringLiteral("员工表"), int(all.size()), 14,
-              [&](int r, int c) { return all[r].value(c); });
-    return path;
+    return writeBook(dir.filePath(QStringLiteral("emp.xlsx")), QStringLiteral("员工表"),
+                     {"编号", "姓名", "身份证", "部门", "电话", "住址", "到岗日期", "工资类型", "基本工资", "欠款金额", "备注",
+                      "工地名称", "银行", "银行帐号"},
+                     rows);
 }
 
 } // namespace
