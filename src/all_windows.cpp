@@ -9,6 +9,7 @@
 #include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import_windows.h"
 #include "pickers/material/stock_picker_open.h"
+#include "planning/budgets/budget_window.h"
 #include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
 
@@ -27,6 +28,7 @@ void registerAllWindows(WindowRegistry& registry)
     suppliers::registerSupplierMasterWindows(registry);
     matpick::registerStockPickerWindows(registry);
     people::registerPeopleWindows(registry);
+    budgets::registerBudgetWindows(registry);
 }
 
 } // namespace yq

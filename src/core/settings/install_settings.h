@@ -13,6 +13,9 @@ struct InstallSettings {
     int editionMode = 2;
     // 0 the company's own server, 1 the hosted service.
     int cloudMode = 0;
+    // The program the entry windows' calculator key starts (Calculator=);
+    // empty: the key is hidden.
+    QString calculator;
 
     static InstallSettings read(const QString& programDir);
     bool write(const QString& programDir) const;
