@@ -3,6 +3,7 @@
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
 #include "materials/master/master_windows.h"
+#include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/doc_query/query_opener.h"
 #include "pickers/generic/generic_picker.h"
@@ -26,6 +27,7 @@ void registerAllWindows(WindowRegistry& registry)
     pickers::registerLineImportWindows(registry);
     suppliers::registerSupplierMasterWindows(registry);
     matpick::registerStockPickerWindows(registry);
+    people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
 }
 
