@@ -99,7 +99,7 @@ private slots:
         registerCalls(calls);
         AuditEngine engine(db, test::sessionOf("张三"));
 
-        const SaveOutcome first = saveDocument(engine, saveOf(m_kind, calls, "CS230105009", true));
+        const DocumentOutcome first = saveDocument(engine, saveOf(m_kind, calls, "CS230105009", true));
         QVERIFY2(first.ok(), qPrintable(first.message));
         QCOMPARE(first.key, QString("CS230105001")); // numbered again at save
         QCOMPARE(first.depth, 0);
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(calls.posted, 1);
 
         setDepth(db, 2);
-        const SaveOutcome second = saveDocument(engine, saveOf(m_kind, calls, first.key, false, first.fingerprint, 2));
+        const DocumentOutcome second = saveDocument(engine, saveOf(m_kind, calls, first.key, false, first.fingerprint, 2));
         QVERIFY2(second.ok(), qPrintable(second.message));
         QCOMPARE(second.depth, 2);
         QCOMPARE(count(db, "select count(*) from 测试单据表 where 状态 = 0 and 级别 = 2"), 2);
@@ -142,7 +142,7 @@ private slots:
         Calls calls;
         registerCalls(calls);
         AuditEngine maker(db, test::sessionOf("张三"));
-        const SaveOutcome saved = saveDocument(maker, saveOf(m_kind, calls, {}, true));
+        const DocumentOutcome saved = saveDocument(maker, saveOf(m_kind, calls, {}, true));
         QVERIFY(saved.ok());
         const QByteArray loaded = maker.fingerprint(m_kind, saved.key);
 
@@ -150,9 +150,9 @@ private slots:
         AuditEngine auditor(*other, test::sessionOf("李四"));
         QVERIFY(auditor.decide(m_audit, saved.key, {}, 1, "通过", "", "2023-01-06", {}).ok());
 
-        const SaveOutcome refused = deleting ? deleteDocument(maker, m_kind, saved.key, {}, loaded)
+        const DocumentOutcome refused = deleting ? deleteDocument(maker, m_kind, saved.key, {}, loaded)
                                              : saveDocument(maker, saveOf(m_kind, calls, saved.key, false, loaded));
-        QCOMPARE(refused.status, SaveOutcome::Status::Locked);
+        QCOMPARE(refused.status, DocumentOutcome::Status::Locked);
         QCOMPARE(refused.message, QString("该单据已审核通过或已结算，不能修改或删除！"));
         QCOMPARE(count(db, "select count(*) from 测试单据表 where 审核状态 = '通过' and 审核人 = '李四'"), 3);
         QVERIFY(calls.withdrawn.isEmpty());
@@ -168,19 +168,19 @@ private slots:
         QVERIFY(test::makeTestTable(db));
         Calls calls;
         AuditEngine maker(db, test::sessionOf("张三"));
-        const SaveOutcome saved = saveDocument(maker, saveOf(m_kind, calls, {}, true));
+        const DocumentOutcome saved = saveDocument(maker, saveOf(m_kind, calls, {}, true));
         QVERIFY(saved.ok());
 
         AuditEngine stranger(db, test::sessionOf("王五"));
         QCOMPARE(stranger.editable(m_kind, saved.key), EditState::NotMaker);
-        const SaveOutcome notMaker = deleteDocument(stranger, m_kind, saved.key, {}, saved.fingerprint);
+        const DocumentOutcome notMaker = deleteDocument(stranger, m_kind, saved.key, {}, saved.fingerprint);
         QCOMPARE(notMaker.message, QString("用户只能修改或删除自己所填写的单据！"));
         AuditEngine super(db, test::sessionOf("kolva"));
         QCOMPARE(super.editable(m_kind, saved.key), EditState::Editable);
 
         QCOMPARE(db.exec("update 测试单据表 set 金额 = 1 where 行号 = 1"), 1);
-        const SaveOutcome stale = saveDocument(maker, saveOf(m_kind, calls, saved.key, false, saved.fingerprint));
-        QCOMPARE(stale.status, SaveOutcome::Status::Changed);
+        const DocumentOutcome stale = saveDocument(maker, saveOf(m_kind, calls, saved.key, false, saved.fingerprint));
+        QCOMPARE(stale.status, DocumentOutcome::Status::Changed);
         QCOMPARE(stale.message, QString("该记录已被他人修改或删除，请刷新后再操作！"));
 
         QCOMPARE(db.exec("update 测试单据表 set 结算标志 = 1 where 行号 = 2"), 1);
@@ -200,12 +200,12 @@ private slots:
         Calls calls;
         registerCalls(calls);
         AuditEngine engine(db, test::sessionOf("张三"));
-        const SaveOutcome saved = saveDocument(engine, saveOf(m_kind, calls, {}, true));
+        const DocumentOutcome saved = saveDocument(engine, saveOf(m_kind, calls, {}, true));
         QVERIFY(saved.ok());
         db.exec("insert into 附件表 (ID, 文件名称, 文件扩展名) values (?, 'a', '.jpg')", {saved.key});
         db.exec("insert into 审核日志表 (编号, 标识, 审核状态) values (?, 'CS', '通过'), (?, 'XX', '通过')",
                 {saved.key, saved.key});
-        const SaveOutcome gone = deleteDocument(engine, m_kind, saved.key, {}, engine.fingerprint(m_kind, saved.key),
+        const DocumentOutcome gone = deleteDocument(engine, m_kind, saved.key, {}, engine.fingerprint(m_kind, saved.key),
                                                 [&calls](Db&, const DocRef&) {
                                                     ++calls.unposted;
                                                     return true;
@@ -233,7 +233,7 @@ private slots:
             Calls calls;
             for (int i = 0; i < 5; ++i) {
                 sync.arrive_and_wait();
-                const SaveOutcome o = saveDocument(engine, saveOf(m_kind, calls, {}, true));
+                const DocumentOutcome o = saveDocument(engine, saveOf(m_kind, calls, {}, true));
                 numbers[who] << (o.ok() ? o.key : o.message);
             }
         };

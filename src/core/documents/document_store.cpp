@@ -11,17 +11,17 @@ namespace yq {
 
 namespace {
 
-SaveOutcome outcome(SaveOutcome::Status status, const QString& message)
+DocumentOutcome outcome(DocumentOutcome::Status status, const QString& message)
 {
-    SaveOutcome o;
+    DocumentOutcome o;
     o.status = status;
     o.message = message;
     return o;
 }
 
-SaveOutcome failed()
+DocumentOutcome failed()
 {
-    return outcome(SaveOutcome::Status::Failed, doc_msg::kDbFailed);
+    return outcome(DocumentOutcome::Status::Failed, doc_msg::kDbFailed);
 }
 
 QString keyWhere(const DocumentKind& kind, Args& args, const QString& key, std::optional<int> subKey)
@@ -37,7 +37,7 @@ QString keyWhere(const DocumentKind& kind, Args& args, const QString& key, std::
 
 // An edited or deleted document: locked, checked again and freed of what it
 // posted, inside the caller's transaction. Empty outcome message: go on.
-std::optional<SaveOutcome> takeStoredDocument(AuditEngine& engine, const DocumentKind& kind, const QString& key,
+std::optional<DocumentOutcome> takeStoredDocument(AuditEngine& engine, const DocumentKind& kind, const QString& key,
                                               std::optional<int> subKey, const QString& site,
                                               const QByteArray& loadedFingerprint,
                                               const std::function<bool(Db&, const DocRef&)>& unpostAtSave)
@@ -47,11 +47,11 @@ std::optional<SaveOutcome> takeStoredDocument(AuditEngine& engine, const Documen
         return failed();
     const EditState state = engine.editable(kind, key, subKey);
     if (state == EditState::Missing)
-        return outcome(SaveOutcome::Status::Changed, doc_msg::kChanged);
+        return outcome(DocumentOutcome::Status::Changed, doc_msg::kChanged);
     if (state != EditState::Editable)
-        return outcome(SaveOutcome::Status::Locked, editRefusal(state));
+        return outcome(DocumentOutcome::Status::Locked, editRefusal(state));
     if (!loadedFingerprint.isEmpty() && engine.fingerprint(kind, key, subKey) != loadedFingerprint)
-        return outcome(SaveOutcome::Status::Changed, doc_msg::kChanged);
+        return outcome(DocumentOutcome::Status::Changed, doc_msg::kChanged);
     const DocRef ref{kind.audit, key.trimmed(), subKey, site};
     if (unpostAtSave && !unpostAtSave(db, ref))
         return failed();
@@ -74,7 +74,7 @@ bool safeKind(const DocumentKind& kind)
 
 } // namespace
 
-SaveOutcome saveDocument(AuditEngine& engine, const DocumentSave& save)
+DocumentOutcome saveDocument(AuditEngine& engine, const DocumentSave& save)
 {
     if (!save.kind || !safeKind(*save.kind) || !save.writeRows)
         return failed();
@@ -90,7 +90,7 @@ SaveOutcome saveDocument(AuditEngine& engine, const DocumentSave& save)
         if (!kind.number.prefix.isEmpty()) {
             key = takeDocNo(db, save.today, kind.number);
             if (key.isEmpty())
-                return outcome(SaveOutcome::Status::NoNumber, doc_msg::kNoNumber);
+                return outcome(DocumentOutcome::Status::NoNumber, doc_msg::kNoNumber);
         }
         if (key.isEmpty() || !engine.lockDocument(kind.table, key, save.subKey))
             return failed();
@@ -118,14 +118,14 @@ SaveOutcome saveDocument(AuditEngine& engine, const DocumentSave& save)
     }
     if (!tx.commit())
         return failed();
-    SaveOutcome o = outcome(SaveOutcome::Status::Saved, {});
+    DocumentOutcome o = outcome(DocumentOutcome::Status::Saved, {});
     o.key = key;
     o.depth = audit.depth;
     o.fingerprint = engine.fingerprint(kind, key, save.subKey);
     return o;
 }
 
-SaveOutcome deleteDocument(AuditEngine& engine, const DocumentKind& kind, const QString& key,
+DocumentOutcome deleteDocument(AuditEngine& engine, const DocumentKind& kind, const QString& key,
                            std::optional<int> subKey, const QByteArray& loadedFingerprint,
                            const std::function<bool(Db&, const DocRef&)>& unpostAtSave, const QString& attachmentKey)
 {
@@ -155,7 +155,7 @@ SaveOutcome deleteDocument(AuditEngine& engine, const DocumentKind& kind, const 
     }
     if (!tx.commit())
         return failed();
-    SaveOutcome o = outcome(SaveOutcome::Status::Saved, {});
+    DocumentOutcome o = outcome(DocumentOutcome::Status::Saved, {});
     o.key = key.trimmed();
     return o;
 }

@@ -33,7 +33,7 @@ struct DocumentSave {
     std::function<bool(Db&, const DocRef&)> unpostAtSave;
 };
 
-struct SaveOutcome {
+struct DocumentOutcome {
     enum class Status { Saved, NoNumber, Changed, Locked, Failed };
     Status status = Status::Failed;
     QString key;            // the number stored under
@@ -48,12 +48,12 @@ struct SaveOutcome {
 // postings removed and its rows deleted, the audit started at the depth the
 // site has now, the rows written, the postings made (at depth 0 the
 // effective ones too), commit.
-SaveOutcome saveDocument(AuditEngine& engine, const DocumentSave& save);
+DocumentOutcome saveDocument(AuditEngine& engine, const DocumentSave& save);
 
 // Deletes a stored document in one transaction with the same checks: its
 // postings, rows, audit row, attachments (under attachmentKey, the key by
 // default) and audit-log rows.
-SaveOutcome deleteDocument(AuditEngine& engine, const DocumentKind& kind, const QString& key,
+DocumentOutcome deleteDocument(AuditEngine& engine, const DocumentKind& kind, const QString& key,
                            std::optional<int> subKey, const QByteArray& loadedFingerprint,
                            const std::function<bool(Db&, const DocRef&)>& unpostAtSave = {},
                            const QString& attachmentKey = {});

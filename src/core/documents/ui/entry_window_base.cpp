@@ -145,7 +145,7 @@ bool EntryWindowBase::unpostAtSave(Db&, const DocRef&)
     return true;
 }
 
-void EntryWindowBase::afterSave(const SaveOutcome&) {}
+void EntryWindowBase::afterSave(const DocumentOutcome&) {}
 
 void EntryWindowBase::pressKey(EntryKey role)
 {
@@ -247,7 +247,7 @@ void EntryWindowBase::doDelete()
     if (!m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
         return;
     AuditEngine e = engine();
-    const SaveOutcome gone = deleteDocument(
+    const DocumentOutcome gone = deleteDocument(
         e, m_spec.kind, key, documentSubKey(), m_fingerprint,
         [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
     if (!gone.ok()) {
@@ -280,7 +280,7 @@ void EntryWindowBase::doSave()
     save.postAtSave = [this](Db& db, const DocRef& ref) { return postAtSave(db, ref); };
     save.unpostAtSave = [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); };
     AuditEngine e = engine();
-    const SaveOutcome saved = saveDocument(e, save);
+    const DocumentOutcome saved = saveDocument(e, save);
     if (!saved.ok()) {
         m_ctx.prompt().message(saved.message);
         return;

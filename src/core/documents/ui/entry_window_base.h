@@ -90,7 +90,7 @@ protected:
     virtual bool postAtSave(Db& db, const DocRef& ref);
     virtual bool unpostAtSave(Db& db, const DocRef& ref);
     // After a committed save: print questions and messages.
-    virtual void afterSave(const SaveOutcome& outcome);
+    virtual void afterSave(const DocumentOutcome& outcome);
     // Reads the stored document (header and lines) into the fields; false
     // when it is gone or could not be read.
     virtual bool loadDocument(const QString& key) = 0;
