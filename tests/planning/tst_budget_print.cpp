@@ -2,6 +2,8 @@
 // header and the audit trail, the same columns for the entry and the audit
 // window, and the two report definitions laid out from it.
 #include "db/db.h"
+#include "documents/audit_engine.h"
+#include "documents/audit_kinds.h"
 #include "planning/budgets/budget_print.h"
 #include "report/report_runner.h"
 #include "report/show_report.h"
@@ -64,8 +66,8 @@ private slots:
         audit.state = " 通过 ";
         audit.date = "2023-3-6";
         audit.opinion = "同意采购";
-        audit.trail.auditors = {"李四", "王五", "", "", "", ""};
-        audit.trail.opinions = {"一级意见", "同意采购", "", "", "", ""};
+        audit.auditors = {"李四", "王五", "", "", "", ""};
+        audit.opinions = {"一级意见", "同意采购", "", "", "", ""};
         QCOMPARE(FillBudgetPrint(db(), f->ctx.session(), header(), threeLines(), audit), PrintFill::Done);
 
         const Rows rows = db().rows("select * from " + table() + " order by 序号");
@@ -122,21 +124,33 @@ private slots:
         QVERIFY(!db().exists("select 1 from " + table()));
     }
 
-    // The entry window prints level 1 as its audit row holds it.
-    void auditRowRead()
+    // The entry window prints level 1 of the stored audit; the audit window
+    // its own level. Auditors and opinions of every level either way.
+    void auditOfTheStoredTrail()
     {
         QCOMPARE(db().exec("insert into 采购计划审核表 (计划编号, 状态, 级别, 审核状态, 审核人, 审核日期, 审核意见,"
-                           " 审核状态2, 审核人2, 审核意见2) values ('YS230105009', 1, 2, '通过', '李四', '2023-03-05',"
-                           " '一级同意', '通过', '王五', '二级同意')"),
+                           " 审核状态2, 审核人2, 审核日期2, 审核意见2) values ('YS230105009', 1, 2, '通过', '李四',"
+                           " '2023-03-05', '一级同意', '通过', '王五', '2023-03-06', '二级同意')"),
                  1);
-        const BudgetPrintAudit a = ReadBudgetPrintAudit(db(), " YS230105009 ");
-        QCOMPARE(a.state, QString("通过"));
-        QCOMPARE(a.date, QString("2023-03-05"));
-        QCOMPARE(a.opinion, QString("一级同意"));
-        QCOMPARE(a.trail.auditors[1], QString("王五"));
-        QCOMPARE(a.trail.opinions[1], QString("二级同意"));
-        const BudgetPrintAudit none = ReadBudgetPrintAudit(db(), "YS230105010");
-        QVERIFY(none.state.isEmpty() && none.trail.auditors[0].isEmpty());
+        const AuditKind* kind = auditKindByTag("YS");
+        QVERIFY(kind);
+        const AuditTrailView trail = AuditEngine(db(), f->ctx.session()).trail(*kind, "YS230105009");
+
+        const BudgetPrintAudit entry = printAuditOf(trail);
+        QCOMPARE(entry.state, QString("通过"));
+        QCOMPARE(entry.date, QString("2023-03-05"));
+        QCOMPARE(entry.opinion, QString("一级同意"));
+        QCOMPARE(entry.auditors[1], QString("王五"));
+        QCOMPARE(entry.opinions[1], QString("二级同意"));
+        const BudgetPrintAudit level2 = printAuditOf(trail, 2);
+        QCOMPARE(level2.date, QString("2023-03-06"));
+        QCOMPARE(level2.opinion, QString("二级同意"));
+        QCOMPARE(level2.auditors[0], QString("李四"));
+
+        QCOMPARE(FillBudgetPrint(db(), f->ctx.session(), header(), threeLines(), level2), PrintFill::Done);
+        const Rows rows = db().rows("select 审核日期, 审核意见, 审核意见2 from " + table());
+        QCOMPARE(rows[0].value("审核日期").toString(), QString("2023-03-06"));
+        QCOMPARE(rows[0].value("审核意见2").toString(), QString("二级同意"));
     }
 };
 

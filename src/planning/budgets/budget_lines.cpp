@@ -1,6 +1,7 @@
 #include "planning/budgets/budget_lines.h"
 
 #include "sheets/sheet_reader.h"
+#include "util/money.h"
 #include "util/numbers.h"
 
 namespace yq::budgets {
@@ -30,7 +31,7 @@ QList<BudgetLine> linesOfGrid(const QList<GridRow>& rows)
         l.unit = gridCell(row, ColUnit).trimmed();
         l.qty = round15(leadingNumber(gridCell(row, ColQty)));
         l.price = round15(leadingNumber(gridCell(row, ColPrice)));
-        l.amount = roundDecimals(leadingNumber(gridCell(row, ColAmount)), 2);
+        l.amount = fenRounded(leadingNumber(gridCell(row, ColAmount)));
         l.control = gridCell(row, ColControl).trimmed();
         if (l.control.isEmpty())
             l.control = kNotControlled;

@@ -50,7 +50,7 @@ struct BudgetLine {
     QString unit;      // 单位, trimmed
     double qty = 0;    // 预算数量: the number the cell begins with
     double price = 0;  // 预算单价
-    double amount = 0; // 预算金额, as the grid computed it
+    double amount = 0; // 预算金额 as the grid computed it, rounded to the fen
     QString control;   // 控制标志: trimmed, "否" when the cell was empty
 };
 

@@ -3,17 +3,13 @@
 #include "db/db.h"
 #include "db/statement.h"
 #include "db/transaction.h"
+#include "documents/audit_engine.h"
 #include "planning/budgets/budget_input.h"
 #include "session/session.h"
 
 namespace yq::budgets {
 
 namespace {
-
-QString level(const char* base, int n)
-{
-    return QString::fromUtf8(base) + (n == 1 ? QString() : QString::number(n));
-}
 
 // The text of an audit date as printed: "yyyy-mm-dd", null when there is none.
 QVariant printedDate(const QString& shown)
@@ -33,24 +29,23 @@ QList<WorkColumn> budgetPrintColumns()
     for (const char* name : {"审核状态", "审核人", "审核人2", "审核日期", "审核意见"})
         cols << WorkColumn{QString::fromUtf8(name)};
     for (int n = 3; n <= 6; ++n)
-        cols << WorkColumn{level("审核人", n)};
+        cols << WorkColumn{levelColumn(QStringLiteral("审核人"), n)};
     for (int n = 2; n <= 6; ++n)
-        cols << WorkColumn{level("审核意见", n)};
+        cols << WorkColumn{levelColumn(QStringLiteral("审核意见"), n)};
     return cols;
 }
 
-BudgetPrintAudit ReadBudgetPrintAudit(Db& db, const QString& number)
+BudgetPrintAudit printAuditOf(const AuditTrailView& trail, int level)
 {
     BudgetPrintAudit audit;
-    const QString sql = QStringLiteral("select * from 采购计划审核表 where 计划编号 = ?");
-    const Args args{number.trimmed()};
-    ReadAuditTrail(db, sql, args, audit.trail);
-    db.readUntil(sql, args, [&](const QSqlQuery& q) {
-        audit.state = q.value(QStringLiteral("审核状态")).toString().trimmed();
-        audit.date = q.value(QStringLiteral("审核日期")).toString().trimmed();
-        audit.opinion = q.value(QStringLiteral("审核意见")).toString().trimmed();
-        return false;
-    });
+    if (level >= 1 && level <= 6) {
+        const AuditLevelView& shown = trail.levels[level - 1];
+        audit = {shown.state, shown.date, shown.opinion, {}, {}};
+    }
+    for (int i = 0; i < 6; ++i) {
+        audit.auditors[i] = trail.levels[i].auditor;
+        audit.opinions[i] = trail.levels[i].opinion;
+    }
     return audit;
 }
 
@@ -71,12 +66,12 @@ PrintFill FillBudgetPrint(Db& db, const Session& session, const BudgetHeader& he
                                  QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
 
     const QString date = storedDate(header.date);
-    Args auditValues{audit.state.trimmed(), audit.trail.auditors[0], audit.trail.auditors[1],
+    Args auditValues{audit.state.trimmed(), audit.auditors[0], audit.auditors[1],
                      printedDate(audit.date), audit.opinion.trimmed()};
     for (int n = 3; n <= 6; ++n)
-        auditValues << audit.trail.auditors[n - 1];
+        auditValues << audit.auditors[n - 1];
     for (int n = 2; n <= 6; ++n)
-        auditValues << audit.trail.opinions[n - 1];
+        auditValues << audit.opinions[n - 1];
 
     Transaction tx(db);
     if (!tx.ok())

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "lookups/audit_readers.h"
+#include "documents/audit_trail.h"
 #include "planning/budgets/budget_lines.h"
 #include "print/work_table.h"
 
 #include <QList>
 #include <QString>
+
+#include <array>
 
 namespace yq {
 class Db;
@@ -21,20 +23,21 @@ inline const QString kAuditedBudgetReport = QStringLiteral("yssh.rpt");
 
 // The audit values a budget prints with.
 struct BudgetPrintAudit {
-    QString state;    // 审核状态: the state shown for the printing window's level
-    QString date;     // 审核日期 as shown; printed as "yyyy-mm-dd", an empty one stays empty
-    QString opinion;  // 审核意见 as shown
-    AuditTrail trail; // 审核人 … 审核人6 and, for levels 2 to 6, 审核意见2 … 审核意见6
+    QString state;   // 审核状态: the state shown for the printing window's level
+    QString date;    // 审核日期 as shown; printed as "yyyy-mm-dd", an empty one stays empty
+    QString opinion; // 审核意见 as shown
+    std::array<QString, 6> auditors; // 审核人 … 审核人6
+    std::array<QString, 6> opinions; // levels 2 to 6 print as 审核意见2 … 审核意见6
 };
+
+// The print values of a stored audit: state, date and opinion of `level`
+// (1 in the entry window, the window's own level in the audit window) and
+// the auditor and opinion of every level.
+BudgetPrintAudit printAuditOf(const AuditTrailView& trail, int level = 1);
 
 // The columns the print work table has beyond 材料预算表's, made with the
 // table, so that one "yssh" definition serves the entry and the audit window.
 QList<WorkColumn> budgetPrintColumns();
-
-// What the entry window prints: level 1's state, date and opinion and the
-// trail of all levels, from the budget's row of 采购计划审核表 (all empty when
-// it has none).
-BudgetPrintAudit ReadBudgetPrintAudit(Db& db, const QString& number);
 
 enum class PrintFill { Done, NoLines, Failed };
 

@@ -506,8 +506,7 @@ void BudgetWindow::fillPrintRows()
     BudgetHeader stored = h;
     if (!date.isEmpty())
         stored.date = date;
-    FillBudgetPrint(ctx().db(), ctx().session(), stored, linesOfGrid(gridRows()),
-                    ReadBudgetPrintAudit(ctx().db(), h.number.trimmed()));
+    FillBudgetPrint(ctx().db(), ctx().session(), stored, linesOfGrid(gridRows()), printAuditOf(loadedTrail()));
 }
 
 void BudgetWindow::setLocked(bool locked)
