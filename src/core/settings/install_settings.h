@@ -13,6 +13,9 @@ struct InstallSettings {
     int editionMode = 2;
     // 0 the company's own server, 1 the hosted service.
     int cloudMode = 0;
+    // The project-scheduling program the progress plan window starts: the
+    // name of an executable in the program folder; empty when none is installed.
+    QString schedulerProgram;
 
     static InstallSettings read(const QString& programDir);
     bool write(const QString& programDir) const;
