@@ -42,3 +42,58 @@ inline int countOf(Db& db, const QString& sql, const Args& args = {})
 }
 
 } // namespace yq::test
+
+#include "db/database_setup.h"
+#include "seams/file_chooser.h"
+#include "support/app_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace yq::test {
+
+// Answers the open dialog with the next scripted path (empty: cancelled).
+class ScriptedOpenChooser : public FileChooser {
+public:
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString folder(QWidget*, const QString&, const QString&) override { return {}; }
+    QStringList paths;
+};
+
+// An app fixture signed in as 张三 (or kolva) over the sites 一号 and 二号,
+// with the Word templates shipped beside the program. The fixture's folders
+// outlive one test, so what a test wrote there is removed first.
+struct SiteAppFixture : AppFixture {
+    ScriptedOpenChooser chooser;
+
+    explicit SiteAppFixture(const QString& user = QStringLiteral("张三"))
+    {
+        if (!ok())
+            return;
+        for (int i = 1; i <= 3; ++i)
+            db().exec(QStringLiteral("insert into 工地名称 (工地编号, 工地名称, 完结标志) values (?, ?, 1)"),
+                      {i, QStringList{"一号", "二号", "三号"}[i - 1]});
+        db().exec(QStringLiteral("insert into 用户表 (PersonID, PersonName, GroupID) values ('010002', '张三', '01'),"
+                                 " ('010003', '李四', '01')"));
+        db().exec(QStringLiteral("insert into 员工表 (编号, 姓名) values ('YG001', '王工'), ('YG002', '张三')"));
+        const AppPaths& p = ctx.paths();
+        for (const QString& folder : {"Module", "Contract", "BackUpMB"}) {
+            QDir(p.programFile(folder)).removeRecursively();
+            QDir(p.resourceFile(folder)).removeRecursively();
+        }
+        for (const QString& file : {"Module/施工日志.docx", "Module/空施工日志.docx", "BackUpMB/施工日志.docx"}) {
+            QDir().mkpath(QFileInfo(p.resourceFile(file)).absolutePath());
+            QFile::copy(QStringLiteral(YQ_RESOURCES) + QLatin1Char('/') + file, p.resourceFile(file));
+        }
+        ctx.setFileChooser(&chooser);
+        signIn(user == QStringLiteral("李四") ? QStringLiteral("010003")
+               : user == QStringLiteral("kolva") ? kSuperUserId : QStringLiteral("010002"),
+               {QStringLiteral("一号"), QStringLiteral("二号")});
+    }
+};
+
+} // namespace yq::test
