@@ -55,15 +55,15 @@ PlanWindow::PlanWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ct
         connect(key, &QAction::triggered, this, [this, i] { toolbarClick(i + 1); });
         m_keys << key;
     }
-    bar->addSeparator();
+    bars->addWidget(bar);
     for (int i = 1; i <= 2; ++i) {
-        auto* button = new QToolButton(bar);
+        auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Command2(%1)").arg(i));
         button->setText(i == 1 ? QStringLiteral("上一条") : QStringLiteral("下一条"));
-        (i == 1 ? m_prev : m_next) = bar->addWidget(button);
+        (i == 1 ? m_prev : m_next) = button;
+        bars->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, i] { step(i == 1 ? -1 : 1); });
     }
-    bars->addWidget(bar);
     m_toolbar2 = new QToolBar(this);
     m_toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     m_toolbar2->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -70,8 +70,8 @@ private:
     std::array<QComboBox*, 3> m_filters{}; // Cmbfind(0–2)
     std::array<QLineEdit*, 2> m_dates{};   // Txtfind(0–1)
     QList<QAction*> m_keys;
-    QAction* m_prev = nullptr;
-    QAction* m_next = nullptr;
+    QToolButton* m_prev = nullptr;
+    QToolButton* m_next = nullptr;
     QToolBar* m_toolbar2 = nullptr;
 
     int m_opMode = 0;
