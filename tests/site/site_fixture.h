@@ -81,11 +81,11 @@ struct SiteAppFixture : AppFixture {
                                  " ('010003', '李四', '01')"));
         db().exec(QStringLiteral("insert into 员工表 (编号, 姓名) values ('YG001', '王工'), ('YG002', '张三')"));
         const AppPaths& p = ctx.paths();
-        for (const QString& folder : {"Module", "Contract", "BackUpMB"}) {
+        for (const QString folder : {"Module", "Contract", "BackUpMB"}) {
             QDir(p.programFile(folder)).removeRecursively();
             QDir(p.resourceFile(folder)).removeRecursively();
         }
-        for (const QString& file : {"Module/施工日志.docx", "Module/空施工日志.docx", "BackUpMB/施工日志.docx"}) {
+        for (const QString file : {"Module/施工日志.docx", "Module/空施工日志.docx", "BackUpMB/施工日志.docx"}) {
             QDir().mkpath(QFileInfo(p.resourceFile(file)).absolutePath());
             QFile::copy(QStringLiteral(YQ_RESOURCES) + QLatin1Char('/') + file, p.resourceFile(file));
         }

@@ -181,7 +181,7 @@ private slots:
 
     void stepping()
     {
-        for (const QString& n : {"JD230101001", "JD230102001", "JD230103001"})
+        for (const QString n : {"JD230101001", "JD230102001", "JD230103001"})
             QVERIFY(test::storePlanFile(f->db(), n, "一号", "2023-" + n.mid(4, 2) + "-" + n.mid(6, 2), "张三", "a", ".mpp"));
         queryAll();
         w->openRow(1);

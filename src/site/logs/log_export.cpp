@@ -67,7 +67,7 @@ LogFileOutcome ExportLog(const AppPaths& paths, Shell& shell, const LogSheet& sh
     if (!filled.ok)
         return failure(filled.error);
     if (!shell.open(target))
-        return failure(QStringLiteral("无法打开文件：") + target);
+        return failure(QStringLiteral("文件已生成，但无法打开：") + target);
     return {true, {}};
 }
 

@@ -108,12 +108,12 @@ LogSheetPanel::LogSheetPanel(Db& db, QWidget* parent) : QWidget(parent)
     weather->addWidget(label(QStringLiteral("夜里："), this), 2, 0);
     const QStringList temps = temperatures();
     for (int row = 0; row < 2; ++row) {
-        weather->addWidget(combo(1 + row, kWeather), row + 1, 1);
-        weather->addWidget(combo(3 + row, windForces(row == 1)), row + 1, 2);
+        weather->addWidget(combo(1 + row, kWeather, 110), row + 1, 1);
+        weather->addWidget(combo(3 + row, windForces(row == 1), 100), row + 1, 2);
         auto* pair = new QHBoxLayout;
-        pair->addWidget(combo(5 + 2 * row, temps));
+        pair->addWidget(combo(5 + 2 * row, temps, 76));
         pair->addWidget(label(QStringLiteral("/"), this));
-        pair->addWidget(combo(6 + 2 * row, temps));
+        pair->addWidget(combo(6 + 2 * row, temps, 76));
         weather->addLayout(pair, row + 1, 3);
         QPlainTextEdit* remark = note(5 + row);
         remark->setFixedHeight(46);
@@ -129,8 +129,8 @@ LogSheetPanel::LogSheetPanel(Db& db, QWidget* parent) : QWidget(parent)
         outer->addWidget(label(QString::fromUtf8(records[i]), this));
         QPlainTextEdit* box = note(7 + i);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setMinimumHeight(60);
-        outer->addWidget(box, 1);
+        box->setMinimumHeight(56);
+        outer->addWidget(box, 2);
     }
 
     m_tabs = new QTabWidget(this);
@@ -141,15 +141,15 @@ LogSheetPanel::LogSheetPanel(Db& db, QWidget* parent) : QWidget(parent)
     readers->setReadOnly(true);
     readersLayout->addWidget(readers);
     m_tabs->addTab(readersPage, QStringLiteral("已阅人"));
-    m_tabs->setMinimumHeight(150);
-    outer->addWidget(m_tabs, 1);
+    m_tabs->setMinimumHeight(190);
+    outer->addWidget(m_tabs, 3);
 
     auto* people = new QHBoxLayout;
     people->addWidget(label(QStringLiteral("工程负责人："), this));
-    people->addWidget(combo(9, {}), 1);
+    people->addWidget(combo(9, {}, 0), 1);
     people->addSpacing(24);
     people->addWidget(label(QStringLiteral("记录人："), this));
-    people->addWidget(combo(10, {}), 1);
+    people->addWidget(combo(10, {}, 0), 1);
     m_combos[10]->setEnabled(false);
     outer->addLayout(people);
     const QString names = QStringLiteral("select distinct 姓名 from 员工表 order by 姓名");
@@ -158,11 +158,13 @@ LogSheetPanel::LogSheetPanel(Db& db, QWidget* parent) : QWidget(parent)
     clear();
 }
 
-QComboBox* LogSheetPanel::combo(int index, const QStringList& items)
+QComboBox* LogSheetPanel::combo(int index, const QStringList& items, int minWidth)
 {
     auto* box = new QComboBox(this);
+    box->setMinimumWidth(minWidth);
     box->setObjectName(QStringLiteral("CmbRz(%1)").arg(index));
     box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setMaxVisibleItems(20);
     m_combos[index] = box;

@@ -42,7 +42,7 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
 
 private:
-    QComboBox* combo(int index, const QStringList& items);
+    QComboBox* combo(int index, const QStringList& items, int minWidth);
     QPlainTextEdit* note(int index);
 
     std::array<QLineEdit*, 5> m_head{};       // TxtRz(0–4)

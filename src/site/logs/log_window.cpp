@@ -36,6 +36,8 @@ namespace yq::site {
 namespace {
 
 const QString kListFormat = QStringLiteral("日期|^年|^月|^日|^记录人");
+// The date column is wide enough for a whole "yyyy-mm-dd".
+constexpr std::initializer_list<int> kListWidths = {1400, 560, 450, 450, 1000};
 const QString kBadQueryDate = QStringLiteral("您输入或选择的日期格式不真确，正确的格式应为：yyyy-mm-dd");
 
 } // namespace
@@ -60,7 +62,7 @@ LogWindow::LogWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(
     outer->addLayout(body, 1);
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("Pic1(0)"));
-    left->setMaximumWidth(330);
+    left->setMaximumWidth(350);
     buildLeft(left);
     body->addWidget(left);
 
@@ -92,6 +94,7 @@ void LogWindow::buildLeft(QWidget* column)
         auto* box = new QComboBox(column);
         box->setObjectName(boxName);
         box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
         grid->addWidget(box, row, 0);
         auto* button = new QToolButton(column);
         button->setObjectName(buttonName);
@@ -134,7 +137,7 @@ void LogWindow::buildLeft(QWidget* column)
     grid->addWidget(new QLabel(QStringLiteral("日志列表"), column), row++, 0, 1, 2);
     m_list = new ListGrid(QStringLiteral("MSF"), kListFormat, column);
     m_list->setFixedCols(0);
-    m_list->setColWidthsTwips({1000, 600, 550, 550, 1000});
+    m_list->setColWidthsTwips(kListWidths);
     grid->addWidget(m_list, row, 0, 1, 2);
     grid->setRowStretch(row, 1);
 
@@ -175,7 +178,7 @@ void LogWindow::fillList(const QString& site, const QList<LogListRow>& rows)
     const QSignalBlocker quiet(m_list);
     m_list->clearRows();
     m_list->setFormat(kListFormat);
-    m_list->setColWidthsTwips({1000, 600, 550, 550, 1000});
+    m_list->setColWidthsTwips(kListWidths);
     QList<QStringList> cells;
     for (const LogListRow& r : rows)
         cells.append({r.date, r.year, r.month, r.day, r.recorder});

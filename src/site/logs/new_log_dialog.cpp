@@ -35,6 +35,7 @@ NewLogDialog::NewLogDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     m_site = new QComboBox(panel);
     m_site->setObjectName(QStringLiteral("CmbGd"));
     m_site->setEditable(true);
+    m_site->setInsertPolicy(QComboBox::NoInsert);
     m_site->setMinimumWidth(260);
     grid->addWidget(m_site, 0, 1);
     auto* siteButton = new QToolButton(panel);

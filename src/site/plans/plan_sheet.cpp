@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,12 +62,14 @@ PlanSheetPanel::PlanSheetPanel(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 5; ++i) {
         m_boxes[i] = new QLineEdit(this);
         m_boxes[i]->setObjectName(QStringLiteral("TxtFK(%1)").arg(i));
+        m_boxes[i]->setMinimumWidth(130);
     }
     // A new plan's number is drawn again at save; it is never typed.
     m_boxes[0]->setReadOnly(true);
     m_site = new QComboBox(this);
     m_site->setObjectName(QStringLiteral("CmbFK(1)"));
     m_site->setEditable(true);
+    m_site->setInsertPolicy(QComboBox::NoInsert);
     m_siteButton = new QPushButton(QStringLiteral("…"), this);
     m_siteButton->setObjectName(QStringLiteral("cmdgd(0)"));
     m_siteButton->setMaximumWidth(32);
@@ -166,6 +169,12 @@ void PlanSheetPanel::setNumber(const QString& number)
 void PlanSheetPanel::setDate(const QDate& date)
 {
     m_boxes[1]->setText(date.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void PlanSheetPanel::setToday(const QDate& date)
+{
+    const QSignalBlocker quiet(m_picker);
+    m_picker->setDate(date);
 }
 
 void PlanSheetPanel::clear()

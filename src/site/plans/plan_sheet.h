@@ -33,6 +33,8 @@ public:
     void setSite(const QString& site);
     void setNumber(const QString& number);
     void setDate(const QDate& date);
+    // The date picker's day; the date box stays as it is.
+    void setToday(const QDate& date);
     // Empties the boxes, the archive boxes and the site field.
     void clear();
     void focus(PlanCheck::Field field);

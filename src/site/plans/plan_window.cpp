@@ -76,9 +76,10 @@ PlanWindow::PlanWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ct
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
     m_queryPanel = buildQueryPanel();
-    body->addWidget(m_queryPanel, 3);
+    body->addWidget(m_queryPanel, 1);
     m_sheet = new PlanSheetPanel(this);
-    body->addWidget(m_sheet, 2);
+    m_sheet->setToday(ctx.clock().today());
+    body->addWidget(m_sheet, 1);
 
     connect(m_sheet->siteButton(), &QPushButton::clicked, this, &PlanWindow::pickSheetSite);
     for (int i = 1; i <= 4; ++i)
@@ -102,14 +103,22 @@ PlanWindow::PlanWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ct
             qobject_cast<QComboBox*>(field))
             shadeOnFocus(field);
     installEnterNavigation(this);
-    resize(1240, 720);
     fitToScreen(this);
+}
+
+QSize PlanWindow::sizeHint() const
+{
+    return {1100, 720};
 }
 
 QWidget* PlanWindow::buildQueryPanel()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Picture2"));
+    // The launcher styles its own bar of this name; its look must not reach here.
+    panel->setStyleSheet(QStringLiteral("#Picture2 { background: transparent; }"
+                                        " #Picture2 QToolButton { color: palette(button-text); border: 1px solid palette(mid);"
+                                        " padding: 1px 6px; }"));
     auto* layout = new QVBoxLayout(panel);
     auto* grid = new QGridLayout;
     const char* captions[] = {"工地名称", "进度计划编号", "制单人："};
@@ -118,6 +127,7 @@ QWidget* PlanWindow::buildQueryPanel()
         m_filters[i] = new QComboBox(panel);
         m_filters[i]->setObjectName(QStringLiteral("Cmbfind(%1)").arg(i));
         m_filters[i]->setEditable(true);
+        m_filters[i]->setInsertPolicy(QComboBox::NoInsert);
         grid->addWidget(m_filters[i], i, 1);
     }
     auto* pickSite = new QToolButton(panel);
@@ -185,7 +195,9 @@ QWidget* PlanWindow::buildQueryPanel()
 
 void PlanWindow::setQueryPanelVisible(bool on)
 {
+    // The list lies over the sheet while it is shown.
     m_queryPanel->setVisible(on);
+    m_sheet->setVisible(!on);
 }
 
 void PlanWindow::setStepping(bool visible)
@@ -426,7 +438,7 @@ void PlanWindow::addFile()
     FileChooser* chooser = m_ctx.fileChooser();
     if (!chooser)
         return;
-    const QString path = chooser->openFile(this, QStringLiteral("导入"), {}, QStringLiteral("All files(*.*) (*)"));
+    const QString path = chooser->openFile(this, QStringLiteral("导入"), {}, QStringLiteral("所有文件 (*)"));
     if (path.isEmpty())
         return;
     if (m_opMode == 2) {

@@ -44,6 +44,7 @@ public:
 
     // Closing asks first while a new plan is unsaved.
     void reject() override;
+    QSize sizeHint() const override;
 
 private:
     QWidget* buildQueryPanel();
