@@ -102,3 +102,20 @@ SELECT 工地名称, 姓名, '罚款', 0, 扣款
 UNION ALL
 SELECT 工地名称, 姓名, '罚款', 0, 结算扣款
   FROM 员工工资结算表 WHERE 状态 = 1 AND coalesce(结算扣款, 0) <> 0;
+
+-- Budget control of a site's materials: one row per stored line, summed by the readers for a
+-- site and material (类别, 品名, 规格). 预算数量: controlled lines ("是") of budgets in force;
+-- 计划数量: every stored plan line; 入库数量: every stored receipt line and every line
+-- delivered straight to site. Branches without grouping, so a filter on site and material
+-- reaches each table's own index.
+CREATE VIEW ClZh_tj AS
+SELECT b.工地名称 AS 工地名称, b.类别 AS 类别, b.品名 AS 品名, b.规格 AS 规格, b.单位 AS 单位,
+       b.预算数量 AS 预算数量, cast(0 AS double precision) AS 计划数量, cast(0 AS double precision) AS 入库数量
+  FROM 材料预算表 b JOIN 采购计划审核表 a ON a.计划编号 = b.编号
+ WHERE a.状态 = 1 AND b.控制标志 = '是'
+UNION ALL
+SELECT 工地名称, 物资类别, 品名, 规格, 单位, 0, 数量, 0 FROM 采购计划表
+UNION ALL
+SELECT 工地名称, 类别, 品名, 规格, 单位, 0, 0, 总量 FROM 材料入库表
+UNION ALL
+SELECT 工地名称, 类别, 品名, 规格, 单位, 0, 0, 总量 FROM 大材直进直出表;

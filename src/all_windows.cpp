@@ -8,6 +8,7 @@
 #include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import_windows.h"
 #include "pickers/material/stock_picker_open.h"
+#include "planning/budgets/budget_window.h"
 #include "site/site_windows.h"
 #include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
@@ -26,6 +27,7 @@ void registerAllWindows(WindowRegistry& registry)
     pickers::registerLineImportWindows(registry);
     suppliers::registerSupplierMasterWindows(registry);
     matpick::registerStockPickerWindows(registry);
+    budgets::registerBudgetWindows(registry);
     site::registerSiteRecordWindows(registry);
 }
 

@@ -2,7 +2,7 @@
 
 #include "admin/audit_depth/audit_depth_window.h"
 #include "admin/copy/copy_window.h"
-#include "admin/history/audit_history.h"
+#include "documents/audit_history.h"
 #include "admin/history/audit_history_window.h"
 #include "admin/oppwd/op_password_window.h"
 #include "admin/trades/trade_window.h"

@@ -5,7 +5,7 @@
 #include "all_windows.h"
 #include "ui/list_grid.h"
 #include "admin/audit_depth/audit_depth.h"
-#include "admin/history/audit_history.h"
+#include "documents/audit_history.h"
 #include "admin/oppwd/op_password_prompt.h"
 #include "admin/oppwd/op_passwords.h"
 #include "admin_test_helpers.h"

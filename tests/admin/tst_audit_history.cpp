@@ -1,5 +1,5 @@
 // The audit history of one document, selected by a typed key.
-#include "admin/history/audit_history.h"
+#include "documents/audit_history.h"
 #include "support/test_db.h"
 
 #include <QtTest>

@@ -47,6 +47,14 @@ private slots:
         QVERIFY(!db.sqlRuns("select 借款金额 from find010002"));
         // Nothing permanent was made.
         QVERIFY(!dialect::tableExists(db, "find010002"));
+
+        // Columns beyond the source's come with the table, typed.
+        QVERIFY(MakeTempTable(db, s, "借款表",
+                              {{"打印说明", WorkColumn::Type::Text}, {"合计", WorkColumn::Type::Number}}));
+        QCOMPARE(db.exec("insert into find010002 (编号, 打印说明, 合计) values (?, ?, ?)", {"JK1", "张三", 0.5}), 1);
+        QCOMPARE(db.firstValue("select 合计 * 2 from find010002").toDouble(), 1.0);
+        QCOMPARE(db.firstValue("select 打印说明 from find010002").toString(), QString("张三"));
+        QVERIFY(!MakeTempTable(db, s, "借款表", {{"x; drop table 借款表", WorkColumn::Type::Text}}));
     }
 
     void eachConnectionHasItsOwn()

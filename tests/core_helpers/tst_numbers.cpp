@@ -1,4 +1,7 @@
 // How figures are rounded and written as plain text.
+#include "db/dialect.h"
+#include "support/test_db.h"
+#include "util/money.h"
 #include "util/numbers.h"
 
 #include <QtTest>
@@ -46,6 +49,44 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(plainNumber(value), text);
         QCOMPARE(round15(0.1 + 0.2), 0.3);
+    }
+
+    // Money in whole fen: half away from zero on the decimal text.
+    void cents_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2.675 rounds up") << "2.675" << qint64(268) << "2.68";
+        QTest::newRow("negative half") << "-0.005" << qint64(-1) << "-0.01";
+        QTest::newRow("below half") << "10.004" << qint64(1000) << "10.00";
+        QTest::newRow("leading number") << "12.5元" << qint64(1250) << "12.50";
+        QTest::newRow("no number") << "abc" << qint64(0) << "0.00";
+        QTest::newRow("large") << "123456789012.34" << qint64(12345678901234) << "123456789012.34";
+    }
+    void cents()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        QFETCH(QString, shown);
+        QCOMPARE(toCents(text), cents);
+        QCOMPARE(centsText(cents), shown);
+        if (text.toDouble() != 0)
+            QCOMPARE(toCents(text.toDouble()), cents);
+    }
+
+    // Sums of money in SQL are sums of whole fen, the same on both backends.
+    void centsInSql()
+    {
+        test::TestDb t;
+        YQ_REQUIRE_DB(t);
+        Db& db = t.db();
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(db.exec("insert into 资金流水表 (单据编号, 贷方金额) values ('X', 0.1)"), 1);
+        QCOMPARE(db.exec("insert into 资金流水表 (单据编号, 贷方金额) values ('X', -2.35)"), 1);
+        const QVariant sum = db.firstValue("select sum(" + dialect::centsOf("贷方金额") + ") from 资金流水表");
+        QCOMPARE(sum.toLongLong(), qint64(100 - 235));
+        QCOMPARE(fenRounded(0.1 + 0.2), 0.3);
     }
 };
 

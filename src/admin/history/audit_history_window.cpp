@@ -1,7 +1,7 @@
 #include "admin/history/audit_history_window.h"
 
 #include "admin/grid_table.h"
-#include "admin/history/audit_history.h"
+#include "documents/audit_history.h"
 #include "session/app_context.h"
 
 #include <QTableWidget>

@@ -16,6 +16,11 @@ QString forUpdate(Backend b)
     return b == Backend::Postgres ? QStringLiteral(" for update") : QString();
 }
 
+QString centsOf(const QString& expr)
+{
+    return QStringLiteral("round(round(cast(%1 as numeric), 2) * 100)").arg(expr);
+}
+
 QString serverNowSql(Backend b)
 {
     if (b == Backend::Postgres)

@@ -20,6 +20,11 @@ QString limit(int n);
 // database needs nothing (its writers are serialised by BEGIN IMMEDIATE).
 QString forUpdate(Backend b);
 
+// An amount expression in whole fen, the same on both backends: sums of
+// money are taken over it ("sum(" + centsOf("金额") + ")"), never over the
+// doubles themselves. The expression is the program's own text.
+QString centsOf(const QString& expr);
+
 // Statement giving the database server's local time as "yyyy-mm-dd hh:mm:ss".
 QString serverNowSql(Backend b);
 

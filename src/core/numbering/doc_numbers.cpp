@@ -53,6 +53,47 @@ QString nextNumber(Db& db, const QString& table, const QString& column, const QS
     return head + pad3(high + 1);
 }
 
+// Letters that two tables share: a number is never used twice across them,
+// so the sequence is the highest of all of them. A table of the list that
+// the database does not have yet is left out.
+const QList<QStringList>& sharedPrefixTables()
+{
+    static const QList<QStringList> shared = {
+        {QStringLiteral("CK"), QStringLiteral("材料出库表"), QStringLiteral("银行存款表")},
+        {QStringLiteral("ZL"), QStringLiteral("租赁明细表"), QStringLiteral("质量检查记录表")},
+    };
+    return shared;
+}
+
+QStringList tablesOf(Db& db, const DocNumberKind& kind)
+{
+    for (const QStringList& entry : sharedPrefixTables()) {
+        if (entry.first() != kind.prefix || !entry.contains(kind.table))
+            continue;
+        QStringList tables{kind.table};
+        for (const QString& t : entry.mid(1))
+            if (t != kind.table && dialect::tableExists(db, t))
+                tables << t;
+        return tables;
+    }
+    return {kind.table};
+}
+
+// The next number of the day over the kind's table and its siblings.
+QString nextDocNumber(Db& db, const DocNumberKind& kind, const QString& head)
+{
+    int best = 0;
+    for (const QString& table : tablesOf(db, kind)) {
+        const int high = highestSequence(db, table, kind.column, head);
+        if (high < 0)
+            return {};
+        best = qMax(best, high);
+    }
+    if (best >= 999)
+        return {};
+    return head + pad3(best + 1);
+}
+
 QString docHead(const QDate& today, const DocNumberKind& kind)
 {
     return kind.prefix + today.toString(QStringLiteral("yyMMdd"));
@@ -64,7 +105,7 @@ QString docNo(Db& db, const QDate& today, const DocNumberKind& kind, bool keepAl
         db.keepAlive();
     if (kind.prefix.isEmpty() || !today.isValid())
         return {};
-    return nextNumber(db, kind.table, kind.column, docHead(today, kind));
+    return nextDocNumber(db, kind, docHead(today, kind));
 }
 
 bool knownMasterPrefix(const QString& prefix)
@@ -97,9 +138,10 @@ QString takeDocNo(Db& db, const QDate& today, const DocNumberKind& kind)
     if (!db.inTransaction() || kind.prefix.isEmpty() || !today.isValid())
         return {};
     const QString head = docHead(today, kind);
-    if (!dialect::lockForTransaction(db, QStringLiteral("docno|%1|%2|%3").arg(kind.table, kind.column, head)))
+    // Keyed by letters and day, not by table: tables sharing letters share it.
+    if (!dialect::lockForTransaction(db, QStringLiteral("docno|%1").arg(head)))
         return {};
-    return nextNumber(db, kind.table, kind.column, head);
+    return nextDocNumber(db, kind, head);
 }
 
 QString NewDocNo(Db& db, const QDate& today, const QString& table, const QString& prefix)

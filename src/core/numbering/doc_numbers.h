@@ -9,7 +9,9 @@ class Db;
 
 // Which table, column and letters a kind of document is numbered with.
 // Document numbers are the letters, the date as YYMMDD and a three-digit
-// sequence of the day ("RK230105003").
+// sequence of the day ("RK230105003"). Letters shared by two tables ("CK"
+// issue notes and bank deposits, "ZL" rentals and quality inspections) count
+// across both, so one number is never stored twice.
 struct DocNumberKind {
     QString table;
     QString prefix;

@@ -7,14 +7,24 @@
 
 namespace yq {
 
-bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable)
+bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable,
+                   const QList<WorkColumn>& extraColumns)
 {
     db.keepAlive();
     DropTempTable(db, session);
     if (!isSafeIdentifier(sourceTable))
         return false;
-    return db.execSql(dialect::createTempTableAs(session.printTable(),
-                                                 QStringLiteral("select * from %1 where 1=2").arg(sourceTable)));
+    QString extra;
+    for (const WorkColumn& c : extraColumns) {
+        if (!isSafeIdentifier(c.name))
+            return false;
+        const char* type = c.type == WorkColumn::Type::Number    ? "double precision"
+                           : c.type == WorkColumn::Type::Integer ? "integer"
+                                                                 : "text";
+        extra += QStringLiteral(", cast(null as %1) as %2").arg(QLatin1String(type), c.name);
+    }
+    return db.execSql(dialect::createTempTableAs(
+        session.printTable(), QStringLiteral("select %1.*%2 from %1 where 1=2").arg(sourceTable, extra)));
 }
 
 void DropTempTable(Db& db, const Session& session)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace yq {
@@ -11,8 +12,16 @@ struct Session;
 // table, before each print, and filled by the printing window. It is a
 // temporary table of this connection, so it vanishes with the run and two
 // copies signed in as one user never disturb each other.
+// A column the work table has beyond those of its source, made with the
+// table (never added later), for prints that carry more than the document.
+struct WorkColumn {
+    enum class Type { Text, Number, Integer };
+    QString name; // a name from the program's own code
+    Type type = Type::Text;
+};
 // False when the source is not a table name we may use or can't be copied.
-bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable);
+bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable,
+                   const QList<WorkColumn>& extraColumns = {});
 // Drops the work table when it exists.
 void DropTempTable(Db& db, const Session& session);
 // Drops the work table and the work view; called when the program ends.

@@ -23,6 +23,7 @@ InstallSettings InstallSettings::read(const QString& programDir)
     const int edition = ini.value(QStringLiteral("EditionMode"), 2).toInt();
     s.editionMode = edition == 1 ? 1 : 2;
     s.cloudMode = ini.value(QStringLiteral("CloudMode"), 0).toInt() == 1 ? 1 : 0;
+    s.calculator = ini.value(QStringLiteral("Calculator")).toString().trimmed();
     s.schedulerProgram = ini.value(QStringLiteral("SchedulerProgram")).toString().trimmed();
     return s;
 }

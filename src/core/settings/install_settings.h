@@ -13,6 +13,9 @@ struct InstallSettings {
     int editionMode = 2;
     // 0 the company's own server, 1 the hosted service.
     int cloudMode = 0;
+    // The program the entry windows' calculator key starts (Calculator=);
+    // empty: the key is hidden.
+    QString calculator;
     // The project-scheduling program the progress plan window starts: the
     // name of an executable in the program folder; empty when none is installed.
     QString schedulerProgram;

@@ -1,4 +1,4 @@
-#include "admin/history/audit_history.h"
+#include "documents/audit_history.h"
 
 #include "db/db.h"
 #include "session/app_context.h"
