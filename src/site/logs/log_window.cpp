@@ -1,12 +1,13 @@
 #include "site/logs/log_window.h"
 
+#include "documents/ui/attachment_panel.h"
+#include "files/stored_files.h"
 #include "pickers/batch/batch_open.h"
 #include "seams/clock.h"
 #include "seams/modal_runner.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
 #include "site/date_text.h"
-#include "site/logs/log_attachments.h"
 #include "site/logs/log_export.h"
 #include "site/logs/log_sheet.h"
 #include "site/logs/new_log_dialog.h"
@@ -67,7 +68,7 @@ LogWindow::LogWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(
     body->addWidget(left);
 
     m_sheet = new LogSheetPanel(ctx.db(), this);
-    m_files = new LogAttachmentPanel(ctx, m_sheet->tabs());
+    m_files = new AttachmentPanel(ctx, {.maxBytes = 10 * kMiB}, m_sheet->tabs());
     m_sheet->tabs()->insertTab(0, m_files, QStringLiteral("日志附件"));
     m_sheet->tabs()->setCurrentIndex(0);
     body->addWidget(m_sheet, 1);
@@ -251,7 +252,7 @@ void LogWindow::showLog(const LogKey& key)
     if (!log) {
         m_mode = Mode::None;
         setLocked(true);
-        m_files->setOwner(std::nullopt);
+        m_files->setDocument({}, {});
         m_ctx.prompt().message(kChangedMeanwhile);
         return;
     }
@@ -263,21 +264,22 @@ void LogWindow::showLog(const LogKey& key)
     m_key = key;
     setLocked(logLocked(*log, m_ctx.session().curUserName));
     markLogRead(m_ctx.db(), key, m_ctx.session().curUserName);
-    m_files->setOwner(key);
-    m_files->list();
+    m_files->setDocument(key.attachmentId(), key.site);
+    m_files->reload();
 }
 
 void LogWindow::setLocked(bool locked)
 {
     m_keys[1]->setEnabled(!locked);
     m_keys[4]->setEnabled(!locked);
-    m_files->setChangeable(!locked);
+    m_files->setCanUpload(!locked);
+    m_files->setCanDelete(!locked);
 }
 
 void LogWindow::clearSheet()
 {
     m_sheet->clear();
-    m_files->clearGrid();
+    m_files->clear();
 }
 
 void LogWindow::toolbarClick(int index)
@@ -323,7 +325,7 @@ void LogWindow::addLog()
     m_mode = Mode::New;
     m_key = key;
     setLocked(false);
-    m_files->setOwner(key);
+    m_files->setDocument(key.attachmentId(), key.site);
     m_editMode = true;
     m_sheet->tabs()->setCurrentIndex(0);
 }
@@ -386,7 +388,7 @@ void LogWindow::deleteLog()
     // The sheet keeps what it showed, now as a log not yet saved.
     m_mode = Mode::New;
     m_sheet->setArchive({}, {});
-    m_files->clearGrid();
+    m_files->clear();
     m_ctx.prompt().message(kDeleted);
     listSiteLogs();
 }

@@ -11,13 +11,13 @@ class QLineEdit;
 
 namespace yq {
 class AppContext;
+class AttachmentPanel;
 class ListGrid;
 struct WindowArgs;
 }
 
 namespace yq::site {
 
-class LogAttachmentPanel;
 class LogSheetPanel;
 
 // 施工日志管理: the logs of a site listed by site or by a date range, one
@@ -60,7 +60,7 @@ private:
 
     AppContext& m_ctx;
     LogSheetPanel* m_sheet = nullptr;
-    LogAttachmentPanel* m_files = nullptr;
+    AttachmentPanel* m_files = nullptr;
     ListGrid* m_list = nullptr;
     QComboBox* m_listSiteBox = nullptr; // CmbRz(0)
     QComboBox* m_querySite = nullptr;   // CmbGd
