@@ -56,6 +56,7 @@ private slots:
         QTest::newRow("no such day") << "一号" << "2023-02-30" << no << "日期格式不正确，真确的格式应该为：yyyy-mm-dd";
         QTest::newRow("not a date") << "一号" << "明天" << no << "日期格式不正确，真确的格式应该为：yyyy-mm-dd";
         QTest::newRow("slashes") << " 一号 " << "2023/1/5" << ok << "2023-01-05";
+        QTest::newRow("written out") << "一号" << "2023年1月8日" << ok << "2023-01-08";
         QTest::newRow("his own day") << "一号" << "2023-1-6" << dup
                                      << "您在：一号这个工地2023-01-06这个日期，已经填写过施工日志，不能重复填写。请查询！";
         QTest::newRow("another's day") << "一号" << "2023-01-07" << ok << "2023-01-07";

@@ -1,9 +1,9 @@
 #include "site/logs/log_sheet.h"
 
+#include "site/sheet_title.h"
 #include "ui/list_fill.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,14 +66,7 @@ LogSheetPanel::LogSheetPanel(Db& db, QWidget* parent) : QWidget(parent)
     stateRow->addStretch();
     outer->addLayout(stateRow);
 
-    auto* title = label(QStringLiteral("施工日志"), this);
-    title->setObjectName(QStringLiteral("LblTitle"));
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 8);
-    big.setBold(true);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
-    outer->addWidget(title);
+    outer->addWidget(sheetTitle(QStringLiteral("施工日志"), this));
 
     // Site and date: the date parts are fixed by the new-log dialog.
     auto* head = new QHBoxLayout;

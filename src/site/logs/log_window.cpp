@@ -7,7 +7,7 @@
 #include "seams/modal_runner.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
-#include "site/date_text.h"
+#include "util/date_text.h"
 #include "site/logs/log_export.h"
 #include "site/logs/log_sheet.h"
 #include "site/logs/new_log_dialog.h"
@@ -217,14 +217,14 @@ void LogWindow::queryLogs()
             box->setFocus();
             return;
         }
-    const std::optional<QString> from = dateText(m_from->text());
-    const std::optional<QString> to = dateText(m_to->text());
-    if (!from || !to) {
+    const QString from = storedDate(m_from->text());
+    const QString to = storedDate(m_to->text());
+    if (from.isEmpty() || to.isEmpty()) {
         prompt.message(kBadQueryDate);
-        (from ? m_to : m_from)->setFocus();
+        (from.isEmpty() ? m_from : m_to)->setFocus();
         return;
     }
-    const LogList list = site::queryLogs(m_ctx.db(), m_ctx.session(), site, *from, *to);
+    const LogList list = site::queryLogs(m_ctx.db(), m_ctx.session(), site, from, to);
     if (!list.ok) {
         prompt.message(list.message);
         return;

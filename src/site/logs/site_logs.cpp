@@ -4,7 +4,7 @@
 #include "db/transaction.h"
 #include "files/attachments.h"
 #include "session/session.h"
-#include "site/date_text.h"
+#include "util/date_text.h"
 
 #include <QDate>
 
@@ -222,10 +222,10 @@ NewLogCheck checkNewLog(Db& db, const Session& session, const QString& siteText,
         return {S::Refused, kNoSiteRight, F::Site, {}};
     if (typedDate.trimmed().isEmpty())
         return {S::Refused, QStringLiteral("日期不能为空，请选择或输入日期！"), F::Date, {}};
-    const std::optional<QString> date = dateText(typedDate);
-    if (!date)
+    const QString date = storedDate(typedDate);
+    if (date.isEmpty())
         return {S::Refused, QStringLiteral("日期格式不正确，真确的格式应该为：yyyy-mm-dd"), F::Date, {}};
-    const LogKey key{site, *date, session.curUserName};
+    const LogKey key{site, date, session.curUserName};
     db.keepAlive();
     if (db.exists(QStringLiteral("select 1 from 施工日志表") + kKeyWhere, keyArgs(key)))
         return {S::Duplicate, duplicateMessage(key), F::None, key};

@@ -1,11 +1,11 @@
 #include "site/plans/plan_sheet.h"
 
-#include "site/date_text.h"
+#include "util/date_text.h"
+#include "site/sheet_title.h"
 #include "ui/list_grid.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,13 +35,7 @@ PlanSheetPanel::PlanSheetPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture1(6)"));
     auto* outer = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("进度计划单"), this);
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 8);
-    big.setBold(true);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
-    outer->addWidget(title);
+    outer->addWidget(sheetTitle(QStringLiteral("进度计划单"), this));
 
     auto* stateRow = new QHBoxLayout;
     m_state = new QLineEdit(this);
@@ -131,7 +125,8 @@ PlanSheetPanel::PlanSheetPanel(QWidget* parent) : QWidget(parent)
 PlanFields PlanSheetPanel::fields() const
 {
     // The date as stored: "yyyy-mm-dd" when the box holds a date.
-    const QString date = dateText(m_boxes[1]->text()).value_or(m_boxes[1]->text().trimmed());
+    const QString typed = m_boxes[1]->text().trimmed();
+    const QString date = storedDate(typed).isEmpty() ? typed : storedDate(typed);
     return {m_boxes[0]->text(), m_site->currentText(), date, m_boxes[2]->text(), m_boxes[3]->text(), m_boxes[4]->text()};
 }
 

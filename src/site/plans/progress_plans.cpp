@@ -7,7 +7,7 @@
 #include "numbering/doc_numbers.h"
 #include "session/session.h"
 
-#include <QFileInfo>
+#include <functional>
 
 namespace yq::site {
 
@@ -74,6 +74,32 @@ const QString kInsertFile = QStringLiteral(
 bool sameFile(const PlanFile& a, const PlanFile& b)
 {
     return a.name.trimmed() == b.name.trimmed() && a.ext.trimmed() == b.ext.trimmed();
+}
+
+// A change of a stored plan: one transaction, under the plan's lock checked
+// again; the change answers done, refused or failed.
+PlanWrite changeStoredPlan(Db& db, const Session& session, const QString& number,
+                           const std::function<PlanWrite(const StoredPlan&)>& change)
+{
+    db.keepAlive();
+    Transaction tx(db);
+    if (!tx.ok())
+        return failed(db.lastError());
+    const StoredPlan plan = lockStoredPlan(db, session, number);
+    if (!plan.check.done())
+        return plan.check;
+    const PlanWrite changed = change(plan);
+    if (!changed.done())
+        return changed;
+    if (!tx.commit())
+        return failed(db.lastError());
+    return done(number);
+}
+
+// Done when the statements ran, else the database's failure.
+PlanWrite ran(Db& db, bool ok)
+{
+    return ok ? done({}) : failed(db.lastError());
 }
 
 } // namespace
@@ -145,21 +171,13 @@ PlanWrite savePlan(Db& db, const Session& session, const QDate& today, PlanState
 {
     const QString date = f.date.trimmed();
     db.keepAlive();
-    if (state == PlanState::Stored) {
-        const QString number = f.number.trimmed();
-        Transaction tx(db);
-        if (!tx.ok())
-            return failed(db.lastError());
-        const StoredPlan stored = lockStoredPlan(db, session, number);
-        if (!stored.check.done())
-            return stored.check;
-        if (db.exec(QStringLiteral("update 进度表 set 工地名称 = ?, 进度计划名称 = ?, 日期 = ?, 备注 = ?, 归档状态 = ?"
-                                   " where 编号 = ?"),
-                    {f.site.trimmed(), f.name.trimmed(), date, f.note.trimmed(), kNotArchived, number}) < 1 ||
-            !tx.commit())
-            return failed(db.lastError());
-        return done(number);
-    }
+    if (state == PlanState::Stored)
+        return changeStoredPlan(db, session, f.number.trimmed(), [&](const StoredPlan&) {
+            return ran(db, db.exec(QStringLiteral("update 进度表 set 工地名称 = ?, 进度计划名称 = ?, 日期 = ?, 备注 = ?,"
+                                                  " 归档状态 = ? where 编号 = ?"),
+                                   {f.site.trimmed(), f.name.trimmed(), date, f.note.trimmed(), kNotArchived,
+                                    f.number.trimmed()}) >= 1);
+        });
 
     if (newFiles.isEmpty())
         return refused(kNoPlanFiles);
@@ -204,56 +222,32 @@ PlanWrite addPlanFile(Db& db, const Session& session, const QDate& today, const 
         return failed(file.result.message);
     const QString name = FileBaseName(path);
     const QString ext = FileExt(path);
-    db.keepAlive();
-    Transaction tx(db);
-    if (!tx.ok())
-        return failed(db.lastError());
-    const StoredPlan plan = lockStoredPlan(db, session, number.trimmed());
-    if (!plan.check.done())
-        return plan.check;
-    const Rows same = db.rows(QStringLiteral("select 1 from 进度表 where 编号 = ? and 文件名称 = ? and 文件扩展名 = ?"),
-                              {number.trimmed(), name, ext});
-    if (!same.ok)
-        return failed(db.lastError());
-    if (!same.empty())
-        return refused(kSameFileName);
-    // The plan columns come from the stored rows, not from the sheet's unsaved fields.
-    if (db.exec(kInsertFile, {number.trimmed(), plan.date, plan.site, plan.name, name, ext, file.bytes,
-                              today.toString(QStringLiteral("yyyy-MM-dd")), plan.maker, plan.note, kNotArchived}) != 1 ||
-        !tx.commit())
-        return failed(db.lastError());
-    return done(number.trimmed());
+    return changeStoredPlan(db, session, number.trimmed(), [&](const StoredPlan& plan) {
+        const Rows same = db.rows(QStringLiteral("select 1 from 进度表 where 编号 = ? and 文件名称 = ? and 文件扩展名 = ?"),
+                                  {number.trimmed(), name, ext});
+        if (!same.ok || !same.empty())
+            return same.ok ? refused(kSameFileName) : failed(db.lastError());
+        // The plan columns come from the stored rows, not from the sheet's unsaved fields.
+        return ran(db, db.exec(kInsertFile, {number.trimmed(), plan.date, plan.site, plan.name, name, ext, file.bytes,
+                                             today.toString(QStringLiteral("yyyy-MM-dd")), plan.maker, plan.note,
+                                             kNotArchived}) == 1);
+    });
 }
 
 PlanWrite deletePlanFile(Db& db, const Session& session, const QString& number, const QString& name, const QString& ext)
 {
-    db.keepAlive();
-    Transaction tx(db);
-    if (!tx.ok())
-        return failed(db.lastError());
-    const StoredPlan plan = lockStoredPlan(db, session, number.trimmed());
-    if (!plan.check.done())
-        return plan.check;
-    if (db.exec(QStringLiteral("delete from 进度表 where 编号 = ? and 文件名称 = ? and 文件扩展名 = ?"),
-                {number.trimmed(), name.trimmed(), ext.trimmed()}) < 0 ||
-        !tx.commit())
-        return failed(db.lastError());
-    return done(number.trimmed());
+    return changeStoredPlan(db, session, number.trimmed(), [&](const StoredPlan&) {
+        return ran(db, db.exec(QStringLiteral("delete from 进度表 where 编号 = ? and 文件名称 = ? and 文件扩展名 = ?"),
+                               {number.trimmed(), name.trimmed(), ext.trimmed()}) >= 0);
+    });
 }
 
 PlanWrite deletePlan(Db& db, const Session& session, const QString& number)
 {
-    db.keepAlive();
-    Transaction tx(db);
-    if (!tx.ok())
-        return failed(db.lastError());
-    const StoredPlan plan = lockStoredPlan(db, session, number.trimmed());
-    if (!plan.check.done())
-        return plan.check;
-    if (db.exec(QStringLiteral("delete from 进度表 where 编号 = ?"), {number.trimmed()}) < 0 ||
-        !deleteAttachmentsOf(db, number) || !tx.commit())
-        return failed(db.lastError());
-    return done(number.trimmed());
+    return changeStoredPlan(db, session, number.trimmed(), [&](const StoredPlan&) {
+        return ran(db, db.exec(QStringLiteral("delete from 进度表 where 编号 = ?"), {number.trimmed()}) >= 0 &&
+                           deleteAttachmentsOf(db, number));
+    });
 }
 
 FileResult openPlanFile(Db& db, const AppPaths& paths, Shell& shell, const QString& number, const QString& name,
