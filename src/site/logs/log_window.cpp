@@ -253,7 +253,7 @@ void LogWindow::showLog(const LogKey& key)
         m_mode = Mode::None;
         setLocked(true);
         m_files->setDocument({}, {});
-        m_ctx.prompt().message(kChangedMeanwhile);
+        m_ctx.prompt().message(doc_msg::kChanged);
         return;
     }
     m_sheet->setSheet(log->sheet);

@@ -58,7 +58,7 @@ LogWrite checkStored(Db& db, const Session& session, const LogKey& key, bool mus
     if (!stored.ok)
         return failed(db);
     if (stored.empty())
-        return mustExist ? refused(kChangedMeanwhile) : LogWrite{LogWrite::Status::Done, {}};
+        return mustExist ? refused(doc_msg::kChanged) : LogWrite{LogWrite::Status::Done, {}};
     if (stored[0].value(1).toString().trimmed() == kArchived)
         return refused(kArchivedLocked);
     return {LogWrite::Status::Done, {}};

@@ -54,7 +54,7 @@ StoredPlan lockStoredPlan(Db& db, const Session& session, const QString& number)
         return plan;
     }
     if (stored.empty()) {
-        plan.check = refused(kChangedMeanwhile);
+        plan.check = refused(doc_msg::kChanged);
         return plan;
     }
     const QSqlRecord& r = stored[0];
