@@ -38,7 +38,7 @@ namespace {
 
 const QString kListFormat = QStringLiteral("日期|^年|^月|^日|^记录人");
 // The date column is wide enough for a whole "yyyy-mm-dd".
-constexpr std::initializer_list<int> kListWidths = {1400, 560, 450, 450, 1000};
+constexpr std::initializer_list<int> kListWidths = {1300, 640, 450, 450, 850};
 const QString kBadQueryDate = QStringLiteral("您输入或选择的日期格式不真确，正确的格式应为：yyyy-mm-dd");
 
 } // namespace
