@@ -9,4 +9,8 @@ namespace yq {
 // presses a button; a multi-line editor keeps its Enter.
 void installEnterNavigation(QWidget* window);
 
+// A widget with this property set true handles Enter itself (the cell
+// editors of the line grids walk from figure to figure).
+inline constexpr const char* kOwnEnter = "yqOwnEnter";
+
 } // namespace yq

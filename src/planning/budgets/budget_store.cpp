@@ -19,6 +19,12 @@ QString text(const QVariant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// An empty cell is stored as empty text, not as null (which loads as "无").
+QString stored(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 } // namespace
 
 const DocumentKind& budgetKind()
@@ -78,10 +84,22 @@ bool WriteBudgetRows(Db& db, const QString& number, const BudgetHeader& header, 
     rows.reserve(lines.size());
     for (const BudgetLine& l : lines) {
         const QString control = l.control.trimmed().isEmpty() ? kNotControlled : l.control.trimmed();
-        rows << QVariantList{number,         header.date,     header.site.trimmed(), header.name.trimmed(),
-                             l.category,     l.category2,     l.name,                l.spec,
-                             l.unit,         round15(l.qty),  round15(l.price),      fenRounded(l.amount),
-                             header.remark,  header.maker.trimmed(), header.stage.trimmed(), control,
+        rows << QVariantList{number,
+                             header.date,
+                             header.site.trimmed(),
+                             header.name.trimmed(),
+                             stored(l.category),
+                             stored(l.category2),
+                             stored(l.name),
+                             stored(l.spec),
+                             stored(l.unit),
+                             round15(l.qty),
+                             round15(l.price),
+                             fenRounded(l.amount),
+                             stored(header.remark),
+                             header.maker.trimmed(),
+                             stored(header.stage.trimmed()),
+                             control,
                              0};
     }
     return insertDocumentRows(db, budgetKind(),

@@ -198,7 +198,6 @@ void AuditWindowBase::finishSetup()
     m_listTabs->setCurrentIndex(0);
     reloadLists();
     installEnterNavigation(this);
-    resize(1280, 800);
     fitToScreen(this);
 }
 

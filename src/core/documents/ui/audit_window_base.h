@@ -97,6 +97,8 @@ protected:
     QAction* key(int position) const;
 
     void closeEvent(QCloseEvent* event) override;
+    // Document windows open large (bounded by the screen when shown).
+    QSize sizeHint() const override { return QDialog::sizeHint().expandedTo(QSize(1280, 800)); }
 
 private:
     void buildFrame(const WindowArgs& args);

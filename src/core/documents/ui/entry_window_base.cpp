@@ -3,6 +3,8 @@
 #include "documents/audit_history.h"
 #include "documents/ui/audit_trail_panel.h"
 #include "documents/ui/list_panel.h"
+#include "report/paper_dialog.h"
+#include "report/show_report.h"
 #include "seams/clock.h"
 #include "seams/prompt.h"
 #include "seams/shell.h"
@@ -91,6 +93,7 @@ void EntryWindowBase::buildFrame()
 
     stack->addWidget(m_docPanel, 0, 0);
     stack->addWidget(m_list, 0, 0);
+    m_list->setAutoFillBackground(true); // it covers the document panel
     m_list->raise();
     outer->addWidget(area, 1);
 
@@ -101,7 +104,6 @@ void EntryWindowBase::finishSetup()
 {
     doReset();
     installEnterNavigation(this);
-    resize(1200, 780);
     fitToScreen(this);
     reopenFromArgs();
 }
@@ -348,8 +350,9 @@ bool EntryWindowBase::loadListRow(int row)
     setLocked(m_locked);
     m_attach->setDocument(attachmentKey(key), documentSite().trimmed());
     m_attach->setUnsavedNew(false);
-    m_attach->setCanUpload(!m_locked);
-    m_attach->setCanDelete(!m_locked);
+    const bool filesOpen = !m_locked || !m_spec.attachmentsFollowLock;
+    m_attach->setCanUpload(filesOpen);
+    m_attach->setCanDelete(filesOpen);
     m_attach->reload();
     m_docPanel->setEnabled(true);
     afterLoad();
@@ -371,6 +374,13 @@ void EntryWindowBase::showHistory()
         history = AuditHistoryKey::ofContractPart(key, documentSubKey().value_or(0), m_spec.kind.audit->logTag,
                                                   documentSite().trimmed());
     showAuditHistory(m_ctx, history);
+}
+
+QString EntryWindowBase::printTemplate(const QString& plainTemplate)
+{
+    if (!m_spec.paperChoice)
+        return plainTemplate;
+    return paperTemplate(plainTemplate, ChoosePaper(m_ctx, this));
 }
 
 void EntryWindowBase::reopenFromArgs()

@@ -47,6 +47,11 @@ struct EntryWindowSpec {
     // open while the shown document may be changed.
     bool attachments = true;
     AttachmentRules attachmentRules;
+    // Whether adding and deleting attachments follow the edit lock (the
+    // rule of most kinds) or stay open to every user whatever the lock.
+    bool attachmentsFollowLock = true;
+    // The print key asks for the paper first (plain A4 or continuous).
+    bool paperChoice = false;
     QString deleteQuestion = QStringLiteral("您确认要删除该条记录吗！");
     QString deleteCaption = QStringLiteral("砚桥云提示");
     QString closeQuestion = QStringLiteral("您添加或修改的数据未保存，确认放弃保存吗?");
@@ -137,8 +142,13 @@ protected:
     const AuditTrailView& loadedTrail() const { return m_trailView; }
     bool loadedLocked() const { return m_locked; }
     void showHistory();
+    // The template to print with: with a paper choice the user picks the
+    // paper first ("rkdBig.rpt" or its continuous-paper variant).
+    QString printTemplate(const QString& plainTemplate);
 
     void closeEvent(QCloseEvent* event) override;
+    // Document windows open large (bounded by the screen when shown).
+    QSize sizeHint() const override { return QDialog::sizeHint().expandedTo(QSize(1200, 800)); }
     void reject() override;
 
 private:

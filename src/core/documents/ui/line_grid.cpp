@@ -1,6 +1,7 @@
 #include "documents/ui/line_grid.h"
 
 #include "seams/prompt.h"
+#include "ui/enter_navigation.h"
 #include "ui/field_events.h"
 #include "ui/list_grid.h"
 
@@ -44,6 +45,7 @@ LineGrid::LineGrid(Prompt& prompt, const QString& format, QList<Column> columns,
         QWidget* editor = nullptr;
         if (c.editor == Editor::Number) {
             auto* box = new QLineEdit(m_grid->viewport());
+            box->setProperty(kOwnEnter, true);
             new EventHook(box, [this, box](QEvent* e) {
                 if (e->type() == QEvent::KeyPress)
                     return numberKey(box, static_cast<QKeyEvent*>(e));
