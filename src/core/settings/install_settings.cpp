@@ -24,6 +24,7 @@ InstallSettings InstallSettings::read(const QString& programDir)
     s.editionMode = edition == 1 ? 1 : 2;
     s.cloudMode = ini.value(QStringLiteral("CloudMode"), 0).toInt() == 1 ? 1 : 0;
     s.calculator = ini.value(QStringLiteral("Calculator")).toString().trimmed();
+    s.schedulerProgram = ini.value(QStringLiteral("SchedulerProgram")).toString().trimmed();
     return s;
 }
 

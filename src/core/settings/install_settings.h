@@ -16,6 +16,9 @@ struct InstallSettings {
     // The program the entry windows' calculator key starts (Calculator=);
     // empty: the key is hidden.
     QString calculator;
+    // The project-scheduling program the progress plan window starts: the
+    // name of an executable in the program folder; empty when none is installed.
+    QString schedulerProgram;
 
     static InstallSettings read(const QString& programDir);
     bool write(const QString& programDir) const;
