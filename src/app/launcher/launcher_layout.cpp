@@ -69,12 +69,12 @@ QString launcherStyle()
 {
     return QStringLiteral(
         "#FrmMain { background: #eef2f7; }"
-        "#Picture2 { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #15396b, stop:1 #2a6bbf); }"
+        "QFrame[launcherBar=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #15396b, stop:1 #2a6bbf); }"
         "#LabName { color: white; font-size: 20px; font-weight: bold; }"
-        "#Picture2 QToolButton { color: white; border: none; padding: 4px 8px; font-size: 14px; }"
-        "#Picture2 QToolButton:hover { background: rgba(255,255,255,40); border-radius: 4px; }"
-        "#Picture2 QToolButton:disabled { color: rgba(255,255,255,90); }"
-        "#Picture2 QToolButton[alertFrame=\"true\"] { border: 2px solid #ffd54f; border-radius: 4px; }"
+        "QFrame[launcherBar=\"true\"] QToolButton { color: white; border: none; padding: 4px 8px; font-size: 14px; }"
+        "QFrame[launcherBar=\"true\"] QToolButton:hover { background: rgba(255,255,255,40); border-radius: 4px; }"
+        "QFrame[launcherBar=\"true\"] QToolButton:disabled { color: rgba(255,255,255,90); }"
+        "QFrame[launcherBar=\"true\"] QToolButton[alertFrame=\"true\"] { border: 2px solid #ffd54f; border-radius: 4px; }"
         "#FrmZDh { background: #1e2b3a; }"
         "#FrmZDh QPushButton { color: white; background: transparent; border: none; text-align: left;"
         " padding: 9px 22px; font-size: 15px; }"
@@ -175,6 +175,8 @@ QWidget* LauncherWindow::buildTopBar()
 {
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("Picture2"));
+    // Styled by this property, not by its name: dialogs have panels named Picture2 too.
+    bar->setProperty("launcherBar", true);
     bar->setFixedHeight(64);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(18, 0, 10, 0);

@@ -1,30 +1,14 @@
 #include "planning/budgets/budget_input.h"
 
+#include "util/date_text.h"
+
 #include <QDate>
 #include <QSet>
 #include <QPair>
-#include <QRegularExpression>
 
 #include <cmath>
 
 namespace yq::budgets {
-
-QString storedDate(const QString& text)
-{
-    static const QRegularExpression separated(
-        QStringLiteral("^(\\d{4})([-/.])(\\d{1,2})\\2(\\d{1,2})$"));
-    static const QRegularExpression compact(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
-    static const QRegularExpression chinese(QStringLiteral("^(\\d{4})年(\\d{1,2})月(\\d{1,2})日?$"));
-    const QString t = text.trimmed();
-    QDate d;
-    if (const auto m = separated.match(t); m.hasMatch())
-        d = QDate(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-    else if (const auto m = compact.match(t); m.hasMatch())
-        d = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    else if (const auto m = chinese.match(t); m.hasMatch())
-        d = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
-}
 
 namespace {
 

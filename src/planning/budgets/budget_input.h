@@ -2,15 +2,12 @@
 
 #include "planning/budgets/budget_lines.h"
 #include "seams/prompt.h"
+#include "util/date_text.h"
 
 #include <QString>
 
 namespace yq::budgets {
 
-// A date typed as 2023-1-5, 2023/1/5, 2023.1.5, 20230105 or 2023年1月5日, as
-// the tables store it ("2023-01-05"); empty when the text is no real date
-// (2023-13-40, abc).
-QString storedDate(const QString& text);
 
 // What the save button learns from the check before a save.
 struct BudgetCheck {

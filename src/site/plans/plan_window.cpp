@@ -115,10 +115,6 @@ QWidget* PlanWindow::buildQueryPanel()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Picture2"));
-    // The launcher styles its own bar of this name; its look must not reach here.
-    panel->setStyleSheet(QStringLiteral("#Picture2 { background: transparent; }"
-                                        " #Picture2 QToolButton { color: palette(button-text); border: 1px solid palette(mid);"
-                                        " padding: 1px 6px; }"));
     auto* layout = new QVBoxLayout(panel);
     auto* grid = new QGridLayout;
     const char* captions[] = {"工地名称", "进度计划编号", "制单人："};
