@@ -3,6 +3,7 @@
 // with its tabs, and the contract text on a loopback FTP server.
 #include "documents/ui/line_grid.h"
 #include "documents/ui/list_panel.h"
+#include "pickers/doc_query/query_opener.h"
 #include "suppliers/contracts/contract_audit_window.h"
 #include "suppliers/contracts/contract_query_window.h"
 #include "suppliers/contracts/contract_store.h"
@@ -15,6 +16,7 @@
 #include "ui/list_grid.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -133,6 +135,48 @@ private slots:
         QVERIFY(showInWindow(w, f.db(), "GXHT230105001"));
         QVERIFY(!test::key(w, "Toolbar1", 3)->isEnabled() && !test::key(w, "Toolbar1", 4)->isEnabled());
         QCOMPARE(f.prompt.unexpected, 0);
+    }
+
+    // The query key lists the contracts through the query dialog.
+    void queryKey()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        signInAt(f, "kolva");
+        const QString n = saveNew(f, 0);
+        docquery::registerQueryWindows(f.windows);
+        f.modal.steps << [](QDialog& d) {
+            d.findChild<QPushButton*>("Cmd(0)")->click();
+            return int(QDialog::Accepted);
+        };
+        ContractWindow w(f.ctx, {});
+        test::press(w, "Toolbar1", 1);
+        auto* list = w.findChild<ListPanel*>("Picture2")->grid();
+        QCOMPARE(list->dataRows(), 1);
+        QCOMPARE(list->text(1, 1), n);
+        QVERIFY(w.loadListRow(1));
+        QCOMPARE(f.prompt.unexpected, 0);
+    }
+
+    // The work centre reopens a rejected contract by its number; a contract
+    // that is gone is said so.
+    void reopen()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        signInAt(f, "kolva");
+        const QString n = saveNew(f, 0);
+        f.prompt.shown.clear();
+        WindowArgs args;
+        args.values[QStringLiteral("reopenKey")] = n;
+        ContractWindow w(f.ctx, args);
+        auto* list = w.findChild<ListPanel*>("Picture2")->grid();
+        QCOMPARE(list->dataRows(), 1);
+        QCOMPARE(list->text(1, 1), n);
+        QVERIFY(w.loadListRow(1));
+        args.values[QStringLiteral("reopenKey")] = QStringLiteral("GXHT000000000");
+        ContractWindow gone(f.ctx, args);
+        QCOMPARE(f.prompt.texts(), QStringList{"对不起，没有您要查询的结果！"});
     }
 
     // Depth 2: waits for level 1; the audit window approves it there and

@@ -156,7 +156,7 @@ QWidget* ContractQueryWindow::buildSheet()
     layout->addLayout(grid);
 
     m_lines = new ListGrid(QStringLiteral("MSH"), kLineFormat, sheet);
-    m_lines->setColWidthsTwips({500, 700, 1100, 1300, 1300, 500, 900, 900, 1200, 900, 900, 1200});
+    m_lines->setColWidthsTwips({750, 700, 1100, 1300, 1300, 500, 900, 900, 1200, 900, 900, 1200}); // "合计：" fits
     layout->addWidget(m_lines, 1);
 
     auto* sums = new QHBoxLayout;
