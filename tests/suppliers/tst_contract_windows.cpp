@@ -134,6 +134,16 @@ private slots:
         signInAt(f, "张三");
         QVERIFY(showInWindow(w, f.db(), "GXHT230105001"));
         QVERIFY(!test::key(w, "Toolbar1", 3)->isEnabled() && !test::key(w, "Toolbar1", 4)->isEnabled());
+
+        // Its maker deletes it, lines and all.
+        signInAt(f, "kolva");
+        QVERIFY(showInWindow(w, f.db(), "GXHT230105001"));
+        f.prompt.shown.clear();
+        f.prompt.answers = {true};
+        test::press(w, "Toolbar1", 3);
+        QCOMPARE(f.prompt.shown.first().caption, QString("警告"));
+        QCOMPARE(count(f.db(), "select count(*) from 供销合同表"), 0);
+        QCOMPARE(count(f.db(), "select count(*) from 供销合同明细表"), 0);
         QCOMPARE(f.prompt.unexpected, 0);
     }
 
