@@ -30,3 +30,4 @@ CREATE TABLE 设备租赁表 (
 CREATE INDEX ix_设备租赁表_编号 ON 设备租赁表 (编号);
 CREATE INDEX ix_设备租赁表_工地名称_日期 ON 设备租赁表 (工地名称, 日期);
 CREATE INDEX ix_设备租赁表_供应商名称 ON 设备租赁表 (供应商名称);
+CREATE INDEX ix_设备租赁表_合同编号 ON 设备租赁表 (合同编号);

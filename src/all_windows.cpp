@@ -11,6 +11,7 @@
 #include "pickers/material/stock_picker_open.h"
 #include "planning/budgets/budget_window.h"
 #include "site/site_windows.h"
+#include "suppliers/contracts/contract_window.h"
 #include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
 
@@ -31,6 +32,7 @@ void registerAllWindows(WindowRegistry& registry)
     people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
     site::registerSiteRecordWindows(registry);
+    contracts::registerContractWindows(registry);
 }
 
 } // namespace yq

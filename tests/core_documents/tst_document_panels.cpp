@@ -207,6 +207,22 @@ private slots:
         QCOMPARE(p->grid()->dataRows(), 0);
     }
 
+    // A window may word the limit otherwise than by its size (10 MiB taken,
+    // "5M" said): the file over it is refused with the window's words.
+    void addRefusedInTheWindowsWords()
+    {
+        AttachmentRules rules;
+        rules.maxBytes = 10 * kMiB;
+        rules.tooLargeMessage = QStringLiteral("上传文件过大超过5M");
+        auto p = panel(writeFile("big.jpg", 10 * kMiB + 1), rules);
+        test::click(*p, "Cmd(1)");
+        QCOMPARE(f->prompt.texts(), QStringList{"上传文件过大超过5M"});
+        QCOMPARE(storedRows(), 0);
+        chooser.answer = writeFile("fits.jpg", 10 * kMiB);
+        test::click(*p, "Cmd(1)");
+        QCOMPARE(storedRows(), 1);
+    }
+
     // A file of exactly the limit is stored; the grid row is the stored row,
     // as a reload lists it, and a failed store leaves no row at all.
     void addStoresThenLists()

@@ -10,6 +10,8 @@
 
 #include <QCryptographicHash>
 #include <QSet>
+
+#include <algorithm>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -699,7 +701,7 @@ AuditResult AuditEngine::withdraw(const AuditKind& kind, const QString& key, std
     }
 
     QStringList sets;
-    for (int j = 1; j <= level; ++j) {
+    for (int j = 1; j <= std::min(6, std::max(level, kind.minLevelsWithdrawn)); ++j) {
         const QStringList cols = levelColumns(j);
         sets << cols[0] + QStringLiteral(" = '未审核'");
         for (int c = 1; c < 4; ++c)

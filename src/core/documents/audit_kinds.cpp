@@ -195,6 +195,22 @@ QVector<AuditKind> build()
     receipt.nextLevelRefusals = refusals({"该入库二级审核已经通过，无法反审核一级！",
                                           "该入库三级审核已经通过，无法反审核二级！", "该入库四级审核过，无法反审核三级！",
                                           "该入库五级审核过，无法反审核四级！", "该入库六级审核过，无法反审核五级！"});
+
+    // Supply contracts: a settled contract keeps its approvals; withdrawing
+    // level 1 clears level 2 as well.
+    AuditKind& contract = kinds[15];
+    contract.settled = {SettledRule::Type::OwnFlag, QStringLiteral("结算标志")};
+    contract.settledBlocksWithdrawal = true;
+    contract.settledRefusal = QStringLiteral("该合同已经结算无法进行反审核！");
+    contract.minLevelsWithdrawn = 2;
+    contract.withdrawQuestion = QStringLiteral("您确认要删除该条合同审核吗！");
+    contract.noDocumentMessage = QStringLiteral("合同编号不能为空，请选择您要审核的供销合同！");
+    contract.nextLevelRefusals =
+        refusals({"该合同二级审核已经通过，该级别无法反审核一级！", "该合同三级审核已经通过，该级别无法反审核二级！",
+                  "该合同四级审核已经通过，该级别无法反审核三级！", "该合同五级审核已经通过，该级别无法反审核四级！",
+                  "该合同六级审核已经通过，该级别无法反审核五级！"});
+    contract.searchColumns = {QStringLiteral("编号"), QStringLiteral("甲方"), QStringLiteral("乙方"),
+                              QStringLiteral("工地名称")};
     return kinds;
 }
 

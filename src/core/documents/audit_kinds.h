@@ -75,6 +75,9 @@ struct AuditKind {
     bool settledBlocksWithdrawal = false;
     QString settledRefusal;
     QVector<LevelRefusal> nextLevelRefusals;
+    // A withdrawal sets back levels 1 up to its own level, and at least this
+    // many (supply contracts: a level-1 withdrawal clears level 2 as well).
+    int minLevelsWithdrawn = 0;
     QString withdrawQuestion; // asked with the caption "警告"
     QString noDocumentMessage; // the audit key with no document shown
 

@@ -67,6 +67,16 @@ std::optional<DocumentOutcome> takeStoredDocument(AuditEngine& engine, const Doc
     return std::nullopt;
 }
 
+// Whether a document with the key is stored; nullopt when it can't be read.
+std::optional<bool> keyStored(Db& db, const DocumentKind& kind, const QString& key)
+{
+    const Rows rows =
+        db.rows(QStringLiteral("select 1 from %1 where %2 = ?").arg(kind.table, kind.keyColumn), {key.trimmed()});
+    if (!rows.ok)
+        return std::nullopt;
+    return !rows.empty();
+}
+
 bool safeKind(const DocumentKind& kind)
 {
     return kind.table.isEmpty() ? false : isSafeIdentifier(kind.table) && isSafeIdentifier(kind.keyColumn);
@@ -88,7 +98,16 @@ DocumentOutcome saveDocument(AuditEngine& engine, const DocumentSave& save)
     QString key = save.key.trimmed();
     if (save.isNew) {
         if (!kind.number.prefix.isEmpty()) {
-            key = takeDocNo(db, save.today, kind.number);
+            const QString drawn = takeDocNo(db, save.today, kind.number);
+            if (!save.keepShownKey || key.isEmpty()) {
+                key = drawn;
+            } else if (const std::optional<bool> taken = keyStored(db, kind, key); !taken) {
+                return failed();
+            } else if (*taken) {
+                if (key != save.drawnKey.trimmed())
+                    return outcome(DocumentOutcome::Status::Taken, save.takenMessage);
+                key = drawn;
+            }
             if (key.isEmpty())
                 return outcome(DocumentOutcome::Status::NoNumber, doc_msg::kNoNumber);
         }

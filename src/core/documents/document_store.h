@@ -24,6 +24,14 @@ struct DocumentSave {
     QString site;                 // the site whose audit depth counts
     QDate today;                  // the day a new number is taken for
     QByteArray loadedFingerprint; // edit: the fingerprint taken at load
+    // A new document of a numbered kind normally stores the number drawn at
+    // save. With keepShownKey the shown key is stored instead, under the same
+    // numbering lock: when it is the number drawn at "new" (drawnKey) and a
+    // save took it meanwhile, the next free number is stored; a typed number
+    // that is already stored is refused with takenMessage.
+    bool keepShownKey = false;
+    QString drawnKey;
+    QString takenMessage;
     // Writes all rows under the final key; `audit` carries the audit columns
     // every row gets (kinds with the audit on their rows).
     std::function<bool(Db&, const QString& key, const AuditStart& audit)> writeRows;
@@ -34,7 +42,7 @@ struct DocumentSave {
 };
 
 struct DocumentOutcome {
-    enum class Status { Saved, NoNumber, Changed, Locked, Failed };
+    enum class Status { Saved, NoNumber, Changed, Locked, Failed, Taken };
     Status status = Status::Failed;
     QString key;            // the number stored under
     int depth = 0;          // the audit depth read in the transaction

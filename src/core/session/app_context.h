@@ -53,6 +53,9 @@ public:
     // The paper of the last confirmed paper choice (ZsPrint): 0 plain A4,
     // 1 continuous paper; the entry windows that print documents reset it.
     int zsPrint = 0;
+    // The payment-schedule mode (JdMode) the supplier master data window
+    // reads: 2 once a schedule row was opened from a supply contract.
+    int jdMode = 0;
 
     const Session& session() const { return m_session; }
     void setSession(Session session) { m_session = std::move(session); }

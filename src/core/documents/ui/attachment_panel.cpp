@@ -108,7 +108,9 @@ void AttachmentPanel::addFile()
         return;
     const AttachmentRow row{m_key, FileBaseName(path).trimmed(), FileExt(path).trimmed(), m_ctx.clock().today(),
                             m_ctx.session().curUserName.trimmed(), m_site};
-    const FileResult stored = SaveAttachments(m_ctx.db(), path, row, m_rules.maxBytes);
+    FileResult stored = SaveAttachments(m_ctx.db(), path, row, m_rules.maxBytes);
+    if (stored.status == FileResult::Status::TooLarge && !m_rules.tooLargeMessage.isEmpty())
+        stored.message = m_rules.tooLargeMessage;
     if (!stored.ok()) {
         reportFileResult(prompt, stored, kSaveAttachmentFailed);
         return;

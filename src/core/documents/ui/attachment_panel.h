@@ -18,6 +18,9 @@ struct AttachmentRules {
     DeleteRule deleteRule = DeleteRule::AnyUser;
     // The open dialog's filter: pictures first, then every file.
     QString fileFilter = QStringLiteral("(*.jpg *.png *.jpeg *.bmp *.gif);;All files(*.*)");
+    // The refusal of a file over the limit when the window words it other
+    // than by the limit; empty: the limit's own message.
+    QString tooLargeMessage;
 };
 
 // The attachments of one document: the grid MSFFj and the buttons Cmd(1)

@@ -235,6 +235,7 @@ void AuditWindowBase::fillList(int index)
     AuditEngine e = engine();
     const AuditListFilter filter{m_search[index]->text().trimmed(), {}};
     m_rows[index] = index == 0 ? e.pending(kind(), m_level, filter) : e.decided(kind(), m_level, filter);
+    prepareListCells(index, m_rows[index]);
     QList<QStringList> cells;
     cells.reserve(m_rows[index].size());
     for (const AuditListRow& r : m_rows[index])

@@ -84,6 +84,13 @@ protected:
     virtual void print() {}
     // The cells of a list row after its number (key and site by default).
     virtual QStringList listCells(const AuditListRow& row) const;
+    // Before a list's cells are asked for: a kind that shows more than the
+    // row holds reads it here for all rows at once.
+    virtual void prepareListCells(int list, const QList<AuditListRow>& rows)
+    {
+        Q_UNUSED(list);
+        Q_UNUSED(rows);
+    }
 
     // --- for the kind ---
     void finishSetup();

@@ -149,6 +149,14 @@ bool EntryWindowBase::unpostAtSave(Db&, const DocRef&)
 
 void EntryWindowBase::afterSave(const DocumentOutcome&) {}
 
+DocumentOutcome EntryWindowBase::deleteStored(const QString& key)
+{
+    AuditEngine e = engine();
+    return deleteDocument(
+        e, m_spec.kind, key, documentSubKey(), m_fingerprint,
+        [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
+}
+
 void EntryWindowBase::pressKey(EntryKey role)
 {
     for (const auto& [k, a] : m_keys)
@@ -234,7 +242,8 @@ void EntryWindowBase::doNew()
     setKeyEnabled(EntryKey::Print, false);
     setKeyEnabled(EntryKey::Save, true);
     m_list->hideAll();
-    prepareNew(peekDocNo(m_ctx.db(), m_ctx.clock().today(), m_spec.kind.number));
+    m_drawnKey = peekDocNo(m_ctx.db(), m_ctx.clock().today(), m_spec.kind.number);
+    prepareNew(m_drawnKey);
     m_tabs->setCurrentIndex(kAttachmentTab);
     m_attach->setDocument({}, {});
     m_attach->setUnsavedNew(true);
@@ -248,10 +257,7 @@ void EntryWindowBase::doDelete()
         return;
     if (!m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
         return;
-    AuditEngine e = engine();
-    const DocumentOutcome gone = deleteDocument(
-        e, m_spec.kind, key, documentSubKey(), m_fingerprint,
-        [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
+    const DocumentOutcome gone = deleteStored(key);
     if (!gone.ok()) {
         m_ctx.prompt().message(gone.message);
         return;
@@ -278,6 +284,9 @@ void EntryWindowBase::doSave()
     save.site = documentSite();
     save.today = m_ctx.clock().today();
     save.loadedFingerprint = m_fingerprint;
+    save.keepShownKey = m_spec.keepShownKey;
+    save.drawnKey = m_drawnKey;
+    save.takenMessage = m_spec.takenMessage;
     save.writeRows = [this](Db& db, const QString& key, const AuditStart& audit) { return writeRows(db, key, audit); };
     save.postAtSave = [this](Db& db, const DocRef& ref) { return postAtSave(db, ref); };
     save.unpostAtSave = [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); };

@@ -55,6 +55,11 @@ struct EntryWindowSpec {
     QString deleteQuestion = QStringLiteral("您确认要删除该条记录吗！");
     QString deleteCaption = QStringLiteral("砚桥云提示");
     QString closeQuestion = QStringLiteral("您添加或修改的数据未保存，确认放弃保存吗?");
+    // A new document keeps the number shown, which the user may change
+    // (DocumentSave::keepShownKey); a typed number already stored is refused
+    // with takenMessage.
+    bool keepShownKey = false;
+    QString takenMessage;
     // The audit-history key with nothing shown.
     QString noHistoryMessage = QStringLiteral("请在数据列表里选择要查看的单据！");
 };
@@ -94,6 +99,9 @@ protected:
     // Postings every save makes (stock) and their removal, from stored rows.
     virtual bool postAtSave(Db& db, const DocRef& ref);
     virtual bool unpostAtSave(Db& db, const DocRef& ref);
+    // Deletes the stored document in one transaction (the kit's delete by
+    // default); a kind whose document spans tables deletes them all here.
+    virtual DocumentOutcome deleteStored(const QString& key);
     // After a committed save: print questions and messages.
     virtual void afterSave(const DocumentOutcome& outcome);
     // Reads the stored document (header and lines) into the fields; false
@@ -141,6 +149,8 @@ protected:
     // The stored audit of the loaded document (depth 0 without one).
     const AuditTrailView& loadedTrail() const { return m_trailView; }
     bool loadedLocked() const { return m_locked; }
+    // The fingerprint of the loaded document, for a kind's own delete.
+    const QByteArray& loadedFingerprint() const { return m_fingerprint; }
     void showHistory();
     // The template to print with: with a paper choice the user picks the
     // paper first ("rkdBig.rpt" or its continuous-paper variant).
@@ -181,6 +191,7 @@ private:
     bool m_locked = false;
     bool m_closing = false;
     QString m_loadedKey;
+    QString m_drawnKey; // the number shown at "new"
     QByteArray m_fingerprint;
     AuditTrailView m_trailView;
 };
