@@ -439,6 +439,49 @@ private slots:
         QCOMPARE(t.db().firstValue("select count(*) from 材料品名表").toInt(), 2 * kSaves);
     }
 
+    // A copy stopped in the middle of a save keeps its row locked: another
+    // copy's save gives up after its lock wait with the usual message and
+    // writes nothing, instead of waiting for ever.
+    void stalledCopyBlocksNobodyForEver()
+    {
+        test::TestDb t;
+        YQ_REQUIRE_DB(t);
+        addWarehouse(t.db());
+        addRow(t.db(), 1, kNull, 10, 100, 10.0);
+        auto stalled = t.connect();
+        QVERIFY(stalled);
+        auto hold = std::make_unique<Transaction>(*stalled);
+        QVERIFY(hold->ok());
+        QCOMPARE(stalled->exec("update 材料规格表 set 数量 = 数量 where 编号 = 1"), 1);
+
+        ConnSpec spec = t.spec();
+        spec.lockWaitMs = 1000;
+        std::atomic<bool> finished{false};
+        bool saved = true;
+        QString error;
+        std::thread other([&] {
+            auto db = openDb(spec);
+            if (db) {
+                StockNotes notes;
+                Transaction tx(*db);
+                saved = postStockLines(*db, StockKey::Plain, {line(StockOp::Receive, 5, 50)}, notes) && tx.commit();
+                error = notes.error;
+            }
+            finished = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!finished && waited.elapsed() < 8000)
+            QThread::msleep(20);
+        const bool gaveUp = finished;
+        hold.reset(); // the stalled copy goes away: its transaction is rolled back
+        other.join();
+        QVERIFY2(gaveUp, "the save waited for the stalled copy");
+        QVERIFY(!saved);
+        QCOMPARE(error, QString("数据表更新失败！"));
+        QVERIFY(sameFigure(stockFigures(t.db(), 1)[0], 10));
+    }
+
     // Warnings are for a save that happened; the error for one that did not.
     void notesShownAfterTheTransaction()
     {
