@@ -1,0 +1,22 @@
+#include "app/app_setup.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace yq {
+
+void setUpApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("yanqiao"));
+    // The system's users read Chinese whatever the machine's locale says.
+    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+}
+
+} // namespace yq
