@@ -1,5 +1,7 @@
 #include "app/app_setup.h"
 
+#include "ui/text_limits.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -10,6 +12,7 @@ namespace yq {
 void setUpApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("yanqiao"));
+    limitTypedTexts(QCoreApplication::instance());
     // The system's users read Chinese whatever the machine's locale says.
     auto* qtTexts = new QTranslator(QCoreApplication::instance());
     if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
