@@ -8,9 +8,15 @@
 #include "report/show_report.h"
 #include "support/app_fixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace yq;
@@ -202,6 +208,43 @@ private slots:
         for (int i : {1, 40, 41, 150, 299, 300})
             QCOMPARE(text.count(QString("第%1行").arg(i) + ' '), 1);
         QVERIFY(doc.text().contains(QString("第 %1 页，共 %1 页").arg(doc.pages.size())));
+    }
+
+    // The program's own preview is the virtual printer: on a computer
+    // without a print queue a report still reaches the preview, and the
+    // preview prints it to a PDF file.
+    void previewAndPdfWithoutPrintQueue()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this computer has a print queue");
+        fillWorkTable({line("RK001", "甲工地", "水泥", 2, 350)});
+        PreviewReportRunner preview;
+        QVERIFY(preview.hasPrinter());
+        f->ctx.setReportRunner(&preview);
+        const QString pdf = out.filePath("preview.pdf");
+        bool previewed = false;
+        bool printsToPdf = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            previewed = true;
+            printsToPdf = dialog->printer()->outputFormat() == QPrinter::PdfFormat;
+            dialog->printer()->setOutputFileName(pdf);
+            if (auto* view = dialog->findChild<QPrintPreviewWidget*>())
+                view->print();
+            dialog->reject();
+        });
+        poll.start(20);
+        const bool shown = ShowReport(f->ctx, f->ctx.session().printTable(), "rkdTest.rpt");
+        poll.stop();
+        f->ctx.setReportRunner(runner.get());
+        QVERIFY(shown);
+        QVERIFY(f->prompt.shown.isEmpty());
+        QVERIFY(previewed);
+        QVERIFY(printsToPdf);
+        QVERIFY(pdfText(pdf).contains("水泥"));
     }
 
     void nothingShownWithoutPrinterOrTable()
