@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -245,6 +246,41 @@ private slots:
         QVERIFY(previewed);
         QVERIFY(printsToPdf);
         QVERIFY(pdfText(pdf).contains("水泥"));
+    }
+
+    // A row that mixes digits and Chinese keeps one baseline (pdftotext
+    // reads it as one line), and a heading wider than its cell is set to fit
+    // instead of being cut at both ends.
+    void cellsShareABaselineAndTextsFit()
+    {
+        ReportDocument doc;
+        doc.title = "对齐";
+        doc.paperMm = QSizeF(210, 297);
+        ReportPage page;
+        const int left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter,
+                  centre = Qt::AlignCenter;
+        page.texts << ReportText{QRectF(20, 30, 12, 6), "17", right, 9}
+                   << ReportText{QRectF(34, 30, 30, 6), "钢筋混凝土", left, 9}
+                   << ReportText{QRectF(66, 30, 24, 6), "350.00", right, 9}
+                   << ReportText{QRectF(92, 30, 20, 6), "吨", left, 9}
+                   << ReportText{QRectF(114, 30, 14, 6), "付款限额(%)", centre, 9, true}
+                   << ReportText{QRectF(20, 50, 14, 9), "供应商付款限额说明", centre, 9};
+        doc.pages << page;
+        const QString pdf = out.filePath("mixed.pdf");
+        QVERIFY(writeReportPdf(doc, pdf));
+        const QString text = pdfText(pdf);
+        const QStringList lines = text.split('\n');
+        const auto lineOf = [&](const QString& part) {
+            for (const QString& l : lines)
+                if (l.contains(part))
+                    return l;
+            return QString();
+        };
+        const QString row = lineOf("钢筋混凝土");
+        QVERIFY2(row.contains("17") && row.contains("350.00") && row.contains("吨"), qPrintable(text));
+        QVERIFY2(row.contains("付款限额(%)"), qPrintable(text));
+        // Too long even when smaller: it wraps, every character kept.
+        QVERIFY2(QString(text).remove(QRegularExpression("\\s")).contains("供应商付款限额说明"), qPrintable(text));
     }
 
     void nothingShownWithoutPrinterOrTable()
