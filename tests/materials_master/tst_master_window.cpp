@@ -133,6 +133,12 @@ private slots:
         QCOMPARE(column(t.grid("MSFPM"), 3), (QStringList{"钢筋", "铁钉"}));
         QCOMPARE(column(t.grid("MSFKF"), 1), (QStringList{"甲库", "乙库"}));
         QCOMPARE(items(t.cmb("Cmb")), (QStringList{"甲库", "乙库"}));
+        // The grids take their layouts' column widths (twips at the screen's dots per inch).
+        const auto pixels = [&](int twips) { return qRound(twips * t.w->logicalDpiX() / 1440.0); };
+        QCOMPARE(t.grid("MSFKF")->columnWidth(1), pixels(6000));
+        QCOMPARE(t.grid("MSFPM")->columnWidth(0), pixels(900));
+        QCOMPARE(t.grid("MSFSL")->columnWidth(9), pixels(1600));
+        QCOMPARE(t.grid("MSFSL")->columnWidth(5), pixels(1000));
         QCOMPARE(items(t.cmb("CmbSL(2)")), (QStringList{"甲库", "乙库", "丙库"}));
         // The dialogs of other areas are not provided here: their buttons are absent.
         QVERIFY(t.c<QWidget>("CmdLoad")->isHidden());
