@@ -4,6 +4,7 @@
 #include "admin/oppwd/op_passwords.h"
 #include "support/window_helpers.h"
 #include "materials/master/master_windows.h"
+#include "pickers/batch/batch_open.h"
 #include "support/app_fixture.h"
 #include "ui/list_grid.h"
 
@@ -32,7 +33,7 @@ struct Window {
     AppFixture f;
     std::unique_ptr<MaterialMasterWindow> w;
 
-    explicit Window(const QVariant& kfList = "1,2,", const WindowArgs& args = {})
+    explicit Window(const QVariant& kfList = "1,2,", const WindowArgs& args = {}, bool withPickers = false)
     {
         if (!f.ok())
             return;
@@ -47,6 +48,8 @@ struct Window {
         db.exec("insert into 材料品名表 (编号, 类别, 类别2, 品名) values (1, '大材', '钢材', '钢筋'), (2, '零星材料', '', '铁钉')");
         f.signIn("010002");
         registerMaterialMasterWindows(f.windows);
+        if (withPickers)
+            batch::registerBatchPickerWindows(f.windows);
         w.reset(static_cast<MaterialMasterWindow*>(f.windows.create("原材料参数设置", f.ctx, args)));
     }
 
@@ -483,6 +486,22 @@ private slots:
         QCOMPARE(panels, (QList<int>{0, 1}));
         QCOMPARE(t.f.modal.shownNames, (QStringList{"复制", "复制"}));
         QCOMPARE(t.w->tabTag(), QString("SL"));
+    }
+
+    // The stock tab's name button picks one material: the picker says so.
+    void namePickIsASinglePick()
+    {
+        Window t("1,2,", {}, true);
+        YQ_REQUIRE_DB(t.f);
+        QVERIFY(!t.c<QWidget>("CmdLoad")->isHidden());
+        QString caption;
+        t.f.modal.steps << [&](QDialog& d) {
+            caption = d.windowTitle();
+            return int(QDialog::Rejected);
+        };
+        click(*t.w, "CmdLoad");
+        QCOMPARE(t.f.modal.shownNames, QStringList{"批量选取"});
+        QCOMPARE(caption, QString("单一选取"));
     }
 
     // The material pickers open the window on the stock tab without the name pick.
