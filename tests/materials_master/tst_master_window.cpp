@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(t.grid("MSFPM")->columnWidth(0), pixels(900));
         QCOMPARE(t.grid("MSFSL")->columnWidth(9), pixels(1600));
         QCOMPARE(t.grid("MSFSL")->columnWidth(5), pixels(1000));
-        QCOMPARE(items(t.cmb("CmbSL(2)")), (QStringList{"甲库", "乙库", "丙库"}));
+        // Only the user's warehouses are offered for stock rows.
+        QCOMPARE(items(t.cmb("CmbSL(2)")), (QStringList{"甲库", "乙库"}));
         // The dialogs of other areas are not provided here: their buttons are absent.
         QVERIFY(t.c<QWidget>("CmdLoad")->isHidden());
         QVERIFY(t.c<QWidget>("cmdkf")->isHidden());
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(t.c<QTabWidget>("SSTab1")->currentIndex(), 0);
         QCOMPARE(t.cmb("Cmb")->count(), 0);
         QCOMPARE(t.grid("MSFKF")->dataRows(), 0);
-        QCOMPARE(t.cmb("CmbSL(2)")->count(), 3);
+        QCOMPARE(t.cmb("CmbSL(2)")->count(), 0);
     }
 
     void treeFilter()
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(column(t.grid("MSFKF"), 1).contains("丁库"), grant);
         QCOMPARE(t.f.db().firstValue("select KfList from 用户表 where PersonID = '010002'").toString(),
                  grant ? QString("1,2,4,") : QString("1,2,"));
-        QCOMPARE(t.cmb("CmbSL(2)")->findText("丁库") >= 0, true);
+        QCOMPARE(t.cmb("CmbSL(2)")->findText("丁库") >= 0, grant);
         QCOMPARE(t.cmb("Cmb")->findText("丁库"), -1); // listed at the next opening
     }
 
@@ -326,6 +327,13 @@ private slots:
         t.txt("TxtSL(2)")->setText("2.5");
         t.txt("TxtSL(4)")->setText("4");
         QCOMPARE(t.txt("TxtSL(3)")->text(), QString("10"));
+        // 丙库 is not the user's: refused at the save, whatever was typed.
+        t.press("TobarSL", 4);
+        QCOMPARE(t.f.prompt.texts(), QStringList{"您没有该库房的权限，不能保存到该库房！"});
+        QCOMPARE(t.count("select count(*) from 材料规格表 where 编号 = 1 and 库房编号 = 1"), 1);
+        t.f.prompt.shown.clear();
+        QCOMPARE(t.f.db().exec("update 用户表 set KfList = '1,2,3,' where PersonID = '010002'"), 1);
+        t.f.signIn("010002");
         t.f.prompt.answers = {false};
         t.press("TobarSL", 4);
         QCOMPARE(t.f.prompt.texts(), QStringList{kSaved});
@@ -433,7 +441,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("imported") << "stock.xlsx" << "数据导入成功！";
+        // Its last row is for warehouse 9, which the user does not hold (nobody does).
+        QTest::newRow("refused outside the user's warehouses")
+            << "stock.xlsx" << "材料库表第6行导入失败：您没有该库房的权限。此前已导入0行，再次导入时已导入的行将被跳过。";
         QTest::newRow("wrong sheet") << "other_sheet.xlsx" << "";
     }
     void importKey()
@@ -457,7 +467,7 @@ private slots:
         QCOMPARE(t.f.prompt.shown[0].caption, kAppTitle);
         if (!message.isEmpty())
             QCOMPARE(t.f.prompt.shown[0].text, message);
-        QCOMPARE(t.count("select count(*) from 材料规格表"), message.isEmpty() ? 4 : 5); // only 角钢 is new to these warehouses
+        QCOMPARE(t.count("select count(*) from 材料规格表"), 4); // only 角钢 is new, and refused
         QCOMPARE(t.grid("MSFSL")->dataRows(), 0); // the list is not reloaded
 
         // Closing the picker imports nothing and says nothing.

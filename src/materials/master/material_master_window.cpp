@@ -394,7 +394,7 @@ void MaterialMasterWindow::ResetWindow()
     LoadNameGrid();
     m_msfSL->clearRows();
     LoadWarehouseGrid();
-    FillCombo(m_ctx.db(), m_cmbSL[2], QStringLiteral("select 名称 from 库房信息表 order by 编号"));
+    fillWarehouseChoices();
     for (QLineEdit* e : {m_txtPM[0], m_txtPM[1], m_txtKF[0], m_txtKF[1]})
         e->clear();
     for (QComboBox* b : m_cmbPM)
