@@ -17,8 +17,11 @@ void PreviewReportRunner::show(const ReportDocument& doc)
     printer.setDocName(doc.title);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                      .filePath((doc.title.isEmpty() ? QStringLiteral("report")
+        // The documents folder when the desktop made one, else the home folder.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(folder).exists())
+            folder = QDir::homePath();
+        printer.setOutputFileName(QDir(folder).filePath((doc.title.isEmpty() ? QStringLiteral("report")
                                                                       : QString(doc.title).replace(u'/', u'_')) +
                                                 QStringLiteral(".pdf")));
     }
