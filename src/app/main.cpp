@@ -1,3 +1,4 @@
+#include "app/app_setup.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -5,7 +6,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("yanqiao"));
-    QApplication::setApplicationDisplayName(QStringLiteral("砚桥云"));
+    yq::setUpApplication();
     return yq::runProgram();
 }

@@ -49,7 +49,9 @@ QString QtFileChooser::openFile(QWidget* parent, const QString& caption, const Q
 
 QString QtFileChooser::saveFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QString selected;
+    const QString path = QFileDialog::getSaveFileName(parent, caption, dir, filter, &selected);
+    return withFilterSuffix(path, selected.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : selected);
 }
 
 QString QtFileChooser::folder(QWidget* parent, const QString& caption, const QString& dir)

@@ -186,10 +186,27 @@ SignInDialog::SignInDialog(AppContext& ctx, Mode mode, Actions actions, QWidget*
     installEnterNavigation(this);
     m_user->setFocus();
     adjustSize();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        move(g.x() + int((g.width() - width()) * 0.98), g.y() + int((g.height() - height()) * 0.98));
-    }
+    placeNearCorner();
+}
+
+void SignInDialog::placeNearCorner()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect g = s->availableGeometry();
+    m_placedFrame = frameGeometry().size();
+    move(g.x() + int((g.width() - m_placedFrame.width()) * 0.98),
+         g.y() + int((g.height() - m_placedFrame.height()) * 0.98));
+}
+
+void SignInDialog::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The frame is known only after the window showed; a move of the user's
+    // keeps the frame's size and so its place.
+    if (isVisible() && frameGeometry().size() != m_placedFrame)
+        placeNearCorner();
 }
 
 void SignInDialog::showHostedCentre(const QString& label, const QString& hint)

@@ -51,7 +51,14 @@ public:
     int displayDp() const { return m_displayDp; }
     int failedAttempts() const { return m_failures; }
 
+protected:
+    // Places the window again once the window manager has framed it.
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    // Near the lower right corner of the screen, by the window's frame
+    // (title bar and borders), so that none of it falls off the screen.
+    void placeNearCorner();
     void identifyUser();
     void filterByGroup();
     void findSite(const QString& text);
@@ -63,6 +70,7 @@ private:
     int m_style = Launcher;
     int m_displayDp = 0;
     int m_failures = 0;
+    QSize m_placedFrame; // the frame size the window was last placed by
 
     QComboBox* m_group;
     QComboBox* m_user;

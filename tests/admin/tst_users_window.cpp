@@ -70,8 +70,17 @@ private slots:
         AppFixture f;
         YQ_REQUIRE_DB(f);
         seed(f.db());
+        {
+            // A directory server that is set but cannot be reached is told once.
+            f.ctx.connConfig.mainDb = {"目录库", "u", "pw", "127.0.0.1,1"};
+            Window configured{f};
+            QCOMPARE(f.prompt.texts(), QStringList{kNoDirectory});
+            f.prompt.shown.clear();
+            f.ctx.connConfig.mainDb = {};
+        }
+        // None set: the mobile functions are absent without a word.
         Window win{f};
-        QCOMPARE(f.prompt.texts(), QStringList{kNoDirectory});
+        QVERIFY(f.prompt.texts().isEmpty());
         QTreeWidgetItem* root = win.tree().topLevelItem(0);
         QCOMPARE(root->text(0), QString("所有用户组"));
         QCOMPARE(root->childCount(), 3);

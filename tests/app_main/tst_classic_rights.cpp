@@ -164,6 +164,15 @@ private slots:
         QVERIFY(!p.keys.contains(15));
         QVERIFY(!p.keys.contains(9));
         QVERIFY(p.entries.isEmpty());
+        // The audit and leader drop-downs and the work list have no window behind them.
+        QCOMPARE(p.keys, (QSet<int>{1, 2, 3, 17}));
+        QVERIFY(!p.workList);
+        QVERIFY(ApplyClassicRights({}, 0, everything).workList);
+        // One registered leader query brings its key back.
+        const Availability oneQuery = [](const OpenSpec& s) {
+            return s.kind != OpenSpec::Kind::Window || s.window == QStringLiteral("收支平衡查询");
+        };
+        QCOMPARE(ApplyClassicRights({}, 0, oneQuery).keys, (QSet<int>{1, 2, 3, 17, 20}));
         // A key whose window is missing goes; its rights still grant the tab slots.
         QCOMPARE(p.tabRights[28], 28);
     }

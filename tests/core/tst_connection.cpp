@@ -118,6 +118,18 @@ private slots:
         QCOMPARE(server.attempts, before);
     }
 
+    // Every server connection gives up waiting for another copy's locks and
+    // lets the server end a transaction a stalled copy left open.
+    void serverWaitsAreBounded()
+    {
+        if (!test::TestDb::onPostgres())
+            QSKIP("server settings");
+        test::TestDb t;
+        YQ_REQUIRE_DB(t);
+        QCOMPARE(t.db().firstValue("show lock_timeout").toString(), QString("15s"));
+        QCOMPARE(t.db().firstValue("show idle_in_transaction_session_timeout").toString(), QString("1min"));
+    }
+
     void parseDatabaseAddresses()
     {
         auto s = ConnSpec::parse("sqlite:/tmp/a.db");

@@ -182,12 +182,32 @@ private slots:
         QCOMPARE(c.db.catalog, QString("db"));
     }
 
+    // A password line from before protection still reads, and the start
+    // that read it seals it: the file never keeps it in the clear.
     void plainPasswordLineStillReads()
     {
         writeRaw("SQLServer.obj", "db\r\nu\r\nplain-old\r\nh\r\n");
+        writeRaw("DllorOcx/MS.obj", "main\r\nu\r\nplain-main\r\nmh\r\n");
         ConnConfig c;
+        readMainServer(env(), c);
         readDbConfig(env(), c);
         QCOMPARE(c.db.password, QString("plain-old"));
+        QCOMPARE(c.mainDb.password, QString("plain-main"));
+        for (const QString& file : {QString("SQLServer.obj"), QString("DllorOcx/MS.obj")}) {
+            QFile f(path(file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QVERIFY2(bytes.contains("enc1:") && !bytes.contains("plain-"), bytes.constData());
+            QCOMPARE(f.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        }
+        ConnConfig again;
+        readMainServer(env(), again);
+        readDbConfig(env(), again);
+        QCOMPARE(again.db.password, QString("plain-old"));
+        QCOMPARE(again.db.server, QString("h"));
+        QCOMPARE(again.mainDb.password, QString("plain-main"));
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(dialogs, 0);
     }
 
     void directoryServerFile()

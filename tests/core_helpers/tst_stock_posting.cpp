@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <barrier>
 #include <thread>
 
 using namespace yq;
@@ -389,6 +390,96 @@ private slots:
         QVERIFY(sameFigure(got[0], 2 * kPerWriter));
         QVERIFY(sameFigure(got[1], 2.5 * 2 * kPerWriter));
         QVERIFY(sameFigure(got[2], 2.5));
+    }
+
+    // Two copies whose saves each create a stock row and both post to one
+    // existing row: one sorts its new row before the shared one, the other
+    // after it. Neither may wait for the other for ever (a deadlock on the
+    // server), and nothing is lost.
+    void racingSavesThatCreateRows()
+    {
+        test::TestDb t;
+        YQ_REQUIRE_DB(t);
+        addWarehouse(t.db());
+        addRow(t.db(), 1, kNull, 0, 0, kNull);
+        const ConnSpec spec = t.spec();
+        constexpr int kSaves = 12;
+        std::atomic<int> failures{0};
+        std::barrier start(2);
+        auto writer = [&](const QString& newName) {
+            auto opened = openDb(spec);
+            for (int i = 0; i < kSaves; ++i) {
+                start.arrive_and_wait();
+                if (!opened) {
+                    ++failures;
+                    continue;
+                }
+                Db& db = *opened;
+                StockLine created = line(StockOp::Receive, 2, 20);
+                created.name = newName + QString::number(i);
+                created.unitPrice = 10;
+                created.ifMissing = MissingStockRow::Create;
+                const QList<StockLine> lines{created, line(StockOp::Receive, 1, 2.5, 0, true)};
+                StockNotes notes;
+                Transaction tx(db);
+                if (!postStockLines(db, StockKey::Plain, lines, notes) || !tx.commit())
+                    ++failures;
+            }
+        };
+        // "A…" sorts before "钢筋", "钢筋Z…" after it.
+        std::thread a(writer, QStringLiteral("A")), b(writer, QStringLiteral("钢筋Z"));
+        a.join();
+        b.join();
+        QCOMPARE(failures.load(), 0);
+        const QVariantList got = stockFigures(t.db(), 1);
+        QVERIFY(sameFigure(got[0], 2 * kSaves));
+        QVERIFY(sameFigure(got[1], 2.5 * 2 * kSaves));
+        QCOMPARE(t.db().firstValue("select count(*) from 材料规格表").toInt(), 1 + 2 * kSaves);
+        QCOMPARE(t.db().firstValue("select count(distinct 编号) from 材料规格表").toInt(), 1 + 2 * kSaves);
+        QCOMPARE(t.db().firstValue("select count(*) from 材料品名表").toInt(), 2 * kSaves);
+    }
+
+    // A copy stopped in the middle of a save keeps its row locked: another
+    // copy's save gives up after its lock wait with the usual message and
+    // writes nothing, instead of waiting for ever.
+    void stalledCopyBlocksNobodyForEver()
+    {
+        test::TestDb t;
+        YQ_REQUIRE_DB(t);
+        addWarehouse(t.db());
+        addRow(t.db(), 1, kNull, 10, 100, 10.0);
+        auto stalled = t.connect();
+        QVERIFY(stalled);
+        auto hold = std::make_unique<Transaction>(*stalled);
+        QVERIFY(hold->ok());
+        QCOMPARE(stalled->exec("update 材料规格表 set 数量 = 数量 where 编号 = 1"), 1);
+
+        ConnSpec spec = t.spec();
+        spec.lockWaitMs = 1000;
+        std::atomic<bool> finished{false};
+        bool saved = true;
+        QString error;
+        std::thread other([&] {
+            auto db = openDb(spec);
+            if (db) {
+                StockNotes notes;
+                Transaction tx(*db);
+                saved = postStockLines(*db, StockKey::Plain, {line(StockOp::Receive, 5, 50)}, notes) && tx.commit();
+                error = notes.error;
+            }
+            finished = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!finished && waited.elapsed() < 8000)
+            QThread::msleep(20);
+        const bool gaveUp = finished;
+        hold.reset(); // the stalled copy goes away: its transaction is rolled back
+        other.join();
+        QVERIFY2(gaveUp, "the save waited for the stalled copy");
+        QVERIFY(!saved);
+        QCOMPARE(error, QString("数据表更新失败！"));
+        QVERIFY(sameFigure(stockFigures(t.db(), 1)[0], 10));
     }
 
     // Warnings are for a save that happened; the error for one that did not.

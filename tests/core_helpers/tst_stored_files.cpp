@@ -3,12 +3,16 @@
 #include "db/db.h"
 #include "files/attachments.h"
 #include "files/library_files.h"
+#include "files/stored_files.h"
 #include "numbering/doc_numbers.h"
 #include "seams/app_paths.h"
 #include "support/fakes.h"
 #include "support/test_db.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace yq;
 
@@ -190,6 +194,60 @@ private slots:
         QCOMPARE(readAll(opened.absoluteFilePath()), QByteArray("payload"));
         QVERIFY(!QFile::exists("/tmp/escaped.txt"));
         QVERIFY(!QFile::exists(dir.filePath("a/escaped.sh")));
+    }
+
+    // The private folder may stand where other accounts can make names:
+    // whatever is there must be this user's own 0700 folder, or nothing is
+    // written and the user is told why.
+    void plantedTempFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("nothing there: made private") << "" << true;
+        QTest::newRow("own private folder") << "folder 0700" << true;
+        QTest::newRow("link to a folder") << "link" << false;
+        QTest::newRow("folder others can enter") << "folder 0755" << false;
+        QTest::newRow("folder others can write") << "folder 0777" << false;
+        QTest::newRow("a file") << "file" << false;
+        QTest::newRow("another account's folder") << "other owner" << false;
+    }
+    void plantedTempFolderIsRefused()
+    {
+        QFETCH(QString, plant);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString priv = dir.filePath("private");
+        const QString elsewhere = dir.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QByteArray p = QFile::encodeName(priv);
+        if (plant == "link") {
+            QVERIFY(QFile::link(elsewhere, priv));
+        } else if (plant.startsWith("folder")) {
+            QVERIFY(::mkdir(p.constData(), 0700) == 0);
+            QVERIFY(::chmod(p.constData(), plant.mid(7).toUInt(nullptr, 8)) == 0);
+        } else if (plant == "file") {
+            QVERIFY(!writeFile(dir, "private", "x").isEmpty());
+        } else if (plant == "other owner") {
+            if (::getuid() != 0)
+                QSKIP("needs another account");
+            QVERIFY(::mkdir(p.constData(), 0700) == 0);
+            QVERIFY(::chown(p.constData(), 65534, 65534) == 0);
+        }
+        const AppPaths paths(dir.path(), dir.path(), priv);
+        test::RecordingShell shell;
+        const FileResult r = openStoredFile(paths, shell, "合同", ".pdf", "secret");
+        QCOMPARE(r.ok(), opens);
+        QVERIFY(QDir(elsewhere).isEmpty());
+        if (opens) {
+            QCOMPARE(shell.opened, QStringList{QDir(priv).filePath("合同.pdf")});
+            QCOMPARE(QFileInfo(priv).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::ExeOther |
+                                                       QFile::ExeGroup | QFile::WriteOther | QFile::WriteGroup),
+                     QFile::Permissions());
+        } else {
+            QVERIFY(shell.opened.isEmpty());
+            QVERIFY2(r.message.contains("不是本用户独用的文件夹"), qPrintable(r.message));
+            QVERIFY(paths.tempDir().isEmpty());
+        }
     }
 
     void onlyTheUploaderDeletes()

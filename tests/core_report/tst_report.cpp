@@ -8,9 +8,16 @@
 #include "report/show_report.h"
 #include "support/app_fixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace yq;
@@ -202,6 +209,78 @@ private slots:
         for (int i : {1, 40, 41, 150, 299, 300})
             QCOMPARE(text.count(QString("第%1行").arg(i) + ' '), 1);
         QVERIFY(doc.text().contains(QString("第 %1 页，共 %1 页").arg(doc.pages.size())));
+    }
+
+    // The program's own preview is the virtual printer: on a computer
+    // without a print queue a report still reaches the preview, and the
+    // preview prints it to a PDF file.
+    void previewAndPdfWithoutPrintQueue()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this computer has a print queue");
+        fillWorkTable({line("RK001", "甲工地", "水泥", 2, 350)});
+        PreviewReportRunner preview;
+        QVERIFY(preview.hasPrinter());
+        f->ctx.setReportRunner(&preview);
+        const QString pdf = out.filePath("preview.pdf");
+        bool previewed = false;
+        bool printsToPdf = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            previewed = true;
+            printsToPdf = dialog->printer()->outputFormat() == QPrinter::PdfFormat;
+            dialog->printer()->setOutputFileName(pdf);
+            if (auto* view = dialog->findChild<QPrintPreviewWidget*>())
+                view->print();
+            dialog->reject();
+        });
+        poll.start(20);
+        const bool shown = ShowReport(f->ctx, f->ctx.session().printTable(), "rkdTest.rpt");
+        poll.stop();
+        f->ctx.setReportRunner(runner.get());
+        QVERIFY(shown);
+        QVERIFY(f->prompt.shown.isEmpty());
+        QVERIFY(previewed);
+        QVERIFY(printsToPdf);
+        QVERIFY(pdfText(pdf).contains("水泥"));
+    }
+
+    // A row that mixes digits and Chinese keeps one baseline (pdftotext
+    // reads it as one line), and a heading wider than its cell is set to fit
+    // instead of being cut at both ends.
+    void cellsShareABaselineAndTextsFit()
+    {
+        ReportDocument doc;
+        doc.title = "对齐";
+        doc.paperMm = QSizeF(210, 297);
+        ReportPage page;
+        const int left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter,
+                  centre = Qt::AlignCenter;
+        page.texts << ReportText{QRectF(20, 30, 12, 6), "17", right, 9}
+                   << ReportText{QRectF(34, 30, 30, 6), "钢筋混凝土", left, 9}
+                   << ReportText{QRectF(66, 30, 24, 6), "350.00", right, 9}
+                   << ReportText{QRectF(92, 30, 20, 6), "吨", left, 9}
+                   << ReportText{QRectF(114, 30, 14, 6), "付款限额(%)", centre, 9, true}
+                   << ReportText{QRectF(20, 50, 14, 9), "供应商付款限额说明", centre, 9};
+        doc.pages << page;
+        const QString pdf = out.filePath("mixed.pdf");
+        QVERIFY(writeReportPdf(doc, pdf));
+        const QString text = pdfText(pdf);
+        const QStringList lines = text.split('\n');
+        const auto lineOf = [&](const QString& part) {
+            for (const QString& l : lines)
+                if (l.contains(part))
+                    return l;
+            return QString();
+        };
+        const QString row = lineOf("钢筋混凝土");
+        QVERIFY2(row.contains("17") && row.contains("350.00") && row.contains("吨"), qPrintable(text));
+        QVERIFY2(row.contains("付款限额(%)"), qPrintable(text));
+        // Too long even when smaller: it wraps, every character kept.
+        QVERIFY2(QString(text).remove(QRegularExpression("\\s")).contains("供应商付款限额说明"), qPrintable(text));
     }
 
     void nothingShownWithoutPrinterOrTable()

@@ -12,6 +12,48 @@
 
 using namespace yq;
 
+namespace {
+
+// A workbook of one sheet "计划表" whose parts are given as text; the sheet
+// part may be padded with blanks (inside the root element) to inflate it.
+bool writeXlsx(const QString& path, const QByteArray& rootTarget, const QByteArray& sheetData, qint64 padding = 0)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    const auto part = [&](const QString& name, const QByteArray& head, qint64 blanks, const QByteArray& tail) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, 1))
+            return false;
+        f.write(head);
+        const QByteArray chunk(1 << 20, ' ');
+        for (qint64 left = blanks; left > 0; left -= chunk.size())
+            f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
+        f.write(tail);
+        f.close();
+        return f.getZipError() == UNZ_OK;
+    };
+    const QByteArray rel = "<Relationships><Relationship Id=\"r1\" Type=\"x/officeDocument\" Target=\"";
+    const bool ok =
+        part("_rels/.rels", rel + rootTarget + "\"/></Relationships>", 0, {}) &&
+        part("xl/workbook.xml", "<workbook><sheets><sheet name=\"计划表\" r:id=\"s1\" "
+                                "xmlns:r=\"r\"/></sheets></workbook>", 0, {}) &&
+        part("xl/_rels/workbook.xml.rels",
+             "<Relationships><Relationship Id=\"s1\" Type=\"x/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             "</Relationships>", 0, {}) &&
+        part("xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + sheetData + "</sheetData>", padding,
+             "</worksheet>");
+    zip.close();
+    return ok && zip.getZipError() == UNZ_OK;
+}
+
+QByteArray inlineCell(const QByteArray& ref)
+{
+    return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>x</t></is></c>";
+}
+
+} // namespace
+
 class TstSheetReader : public QObject {
     Q_OBJECT
 
@@ -174,6 +216,83 @@ private slots:
         QCOMPARE(int(r.error), error);
         QVERIFY(!r.message.isEmpty());
         QCOMPARE(r.table.rowCount(), 0);
+    }
+
+    // Damaged or malicious workbooks made to crash the reader or exhaust
+    // memory: each is refused as damaged, with nothing read.
+    void hostileFilesAreDamaged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("rootTarget");
+        QTest::addColumn<QByteArray>("sheetData");
+        QTest::addColumn<qint64>("padding");
+        QTest::addColumn<QList<int>>("mutation"); // .xls: offset, new byte value
+
+        const QByteArray workbook = "xl/workbook.xml";
+        const QByteArray a1 = "<row r=\"1\">" + inlineCell("A1") + "</row>";
+        QTest::newRow("xlsx: part above the package root")
+            << "xlsx" << QByteArray("../../xl/workbook.xml") << a1 << qint64(0) << QList<int>{};
+        QTest::newRow("xlsx: row 2000000000") << "xlsx" << workbook
+                                              << "<row r=\"2000000000\">" + inlineCell("A2000000000") + "</row>"
+                                              << qint64(0) << QList<int>{};
+        QTest::newRow("xlsx: row 1048577") << "xlsx" << workbook
+                                           << "<row r=\"1048577\">" + inlineCell("A1048577") + "</row>"
+                                           << qint64(0) << QList<int>{};
+        QTest::newRow("xlsx: column ZZZZZZ") << "xlsx" << workbook
+                                             << "<row r=\"1\">" + inlineCell("ZZZZZZ1") + "</row>" << qint64(0)
+                                             << QList<int>{};
+        QTest::newRow("xlsx: column XFE") << "xlsx" << workbook << "<row r=\"1\">" + inlineCell("XFE1") + "</row>"
+                                          << qint64(0) << QList<int>{};
+        QTest::newRow("xlsx: part inflating past 256 MiB")
+            << "xlsx" << workbook << a1 << qint64(257) * 1024 * 1024 << QList<int>{};
+        // (The mutations are of the fixture's sheet "材料库表", the third number 1, or of "计划表".)
+        QTest::newRow("xls: 4.9 million rows declared") << "xls" << QByteArray() << QByteArray() << qint64(0)
+                                                        << QList<int>{1067, 0x4b, 1};
+        QTest::newRow("xls: too many columns declared") << "xls" << QByteArray() << QByteArray() << qint64(0)
+                                                        << QList<int>{1170, 0x4e};
+        QTest::newRow("xls: crashes the library's open") << "xls" << QByteArray() << QByteArray() << qint64(0)
+                                                         << QList<int>{1105, 0xfd};
+    }
+    void hostileFilesAreDamaged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, rootTarget);
+        QFETCH(QByteArray, sheetData);
+        QFETCH(qint64, padding);
+        QFETCH(QList<int>, mutation);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.") + kind);
+        if (kind == QLatin1String("xlsx")) {
+            QVERIFY(writeXlsx(path, rootTarget, sheetData, padding));
+        } else {
+            QFile src(fixture(QStringLiteral("plan.xls")));
+            QVERIFY(src.open(QIODevice::ReadOnly));
+            QByteArray bytes = src.readAll();
+            bytes[mutation[0]] = char(mutation[1]);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const SheetResult r =
+            readSheet(path, mutation.value(2) == 1 ? QStringLiteral("材料库表") : QStringLiteral("计划表"));
+        QCOMPARE(int(r.error), int(SheetError::Damaged));
+        QCOMPARE(r.message, QStringLiteral("工作簿“book.%1”已损坏，无法读取！").arg(kind));
+        QCOMPARE(r.table.rowCount(), 0);
+    }
+
+    // The limits are Excel's own: the last row and column still read.
+    void lastRowAndColumnRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+        QVERIFY(writeXlsx(path, "xl/workbook.xml",
+                          "<row r=\"1\">" + inlineCell("A1") + "<c r=\"B1\"/></row><row r=\"1048576\">" +
+                              inlineCell("XFD1048576") + "</row>"));
+        const SheetResult r = readSheet(path, QStringLiteral("计划表"));
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.table.rowCount(), 1048576);
+        QCOMPARE(r.table.text(0, 0), QString("x"));
+        QCOMPARE(r.table.text(1048575, 16383), QString("x"));
     }
 };
 

@@ -1,5 +1,6 @@
 // The list grid: header format strings, rows and cells, colours, sorting
 // marks, one row per wheel notch, and export to a workbook.
+#include "seams/file_chooser.h"
 #include "sheets/sheet_reader.h"
 #include "ui/grid_export.h"
 #include "ui/grid_format.h"
@@ -262,6 +263,30 @@ private slots:
         QCOMPARE(g->topRow(), 1);
         turn(120); // already at the top
         QCOMPARE(g->topRow(), 1);
+    }
+
+    // A name typed without the suffix gets the chosen filter's, so the
+    // export is a file the spreadsheet program opens.
+    void exportNameGetsTheFilterSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        const QString excel = "Excel 工作簿 (*.xlsx)";
+        QTest::newRow("no suffix") << "/home/u/台账" << excel << "/home/u/台账.xlsx";
+        QTest::newRow("suffix typed") << "/home/u/台账.xlsx" << excel << "/home/u/台账.xlsx";
+        QTest::newRow("suffix typed in capitals") << "/home/u/台账.XLSX" << excel << "/home/u/台账.XLSX";
+        QTest::newRow("other suffix") << "/home/u/台账.2023" << excel << "/home/u/台账.2023.xlsx";
+        QTest::newRow("all files") << "/home/u/台账" << "所有文件 (*.*)" << "/home/u/台账";
+        QTest::newRow("two patterns") << "/a/b" << "工作簿 (*.xls *.xlsx)" << "/a/b.xls";
+        QTest::newRow("cancelled") << "" << excel << "";
+    }
+    void exportNameGetsTheFilterSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QCOMPARE(withFilterSuffix(typed, filter), written);
     }
 
     void exportToWorkbook()

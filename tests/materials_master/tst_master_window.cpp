@@ -4,6 +4,7 @@
 #include "admin/oppwd/op_passwords.h"
 #include "support/window_helpers.h"
 #include "materials/master/master_windows.h"
+#include "pickers/batch/batch_open.h"
 #include "support/app_fixture.h"
 #include "ui/list_grid.h"
 
@@ -32,7 +33,7 @@ struct Window {
     AppFixture f;
     std::unique_ptr<MaterialMasterWindow> w;
 
-    explicit Window(const QVariant& kfList = "1,2,", const WindowArgs& args = {})
+    explicit Window(const QVariant& kfList = "1,2,", const WindowArgs& args = {}, bool withPickers = false)
     {
         if (!f.ok())
             return;
@@ -47,6 +48,8 @@ struct Window {
         db.exec("insert into 材料品名表 (编号, 类别, 类别2, 品名) values (1, '大材', '钢材', '钢筋'), (2, '零星材料', '', '铁钉')");
         f.signIn("010002");
         registerMaterialMasterWindows(f.windows);
+        if (withPickers)
+            batch::registerBatchPickerWindows(f.windows);
         w.reset(static_cast<MaterialMasterWindow*>(f.windows.create("原材料参数设置", f.ctx, args)));
     }
 
@@ -133,7 +136,14 @@ private slots:
         QCOMPARE(column(t.grid("MSFPM"), 3), (QStringList{"钢筋", "铁钉"}));
         QCOMPARE(column(t.grid("MSFKF"), 1), (QStringList{"甲库", "乙库"}));
         QCOMPARE(items(t.cmb("Cmb")), (QStringList{"甲库", "乙库"}));
-        QCOMPARE(items(t.cmb("CmbSL(2)")), (QStringList{"甲库", "乙库", "丙库"}));
+        // The grids take their layouts' column widths (twips at the screen's dots per inch).
+        const auto pixels = [&](int twips) { return qRound(twips * t.w->logicalDpiX() / 1440.0); };
+        QCOMPARE(t.grid("MSFKF")->columnWidth(1), pixels(6000));
+        QCOMPARE(t.grid("MSFPM")->columnWidth(0), pixels(900));
+        QCOMPARE(t.grid("MSFSL")->columnWidth(9), pixels(1600));
+        QCOMPARE(t.grid("MSFSL")->columnWidth(5), pixels(1000));
+        // Only the user's warehouses are offered for stock rows.
+        QCOMPARE(items(t.cmb("CmbSL(2)")), (QStringList{"甲库", "乙库"}));
         // The dialogs of other areas are not provided here: their buttons are absent.
         QVERIFY(t.c<QWidget>("CmdLoad")->isHidden());
         QVERIFY(t.c<QWidget>("cmdkf")->isHidden());
@@ -152,7 +162,7 @@ private slots:
         QCOMPARE(t.c<QTabWidget>("SSTab1")->currentIndex(), 0);
         QCOMPARE(t.cmb("Cmb")->count(), 0);
         QCOMPARE(t.grid("MSFKF")->dataRows(), 0);
-        QCOMPARE(t.cmb("CmbSL(2)")->count(), 3);
+        QCOMPARE(t.cmb("CmbSL(2)")->count(), 0);
     }
 
     void treeFilter()
@@ -198,7 +208,7 @@ private slots:
         QCOMPARE(column(t.grid("MSFKF"), 1).contains("丁库"), grant);
         QCOMPARE(t.f.db().firstValue("select KfList from 用户表 where PersonID = '010002'").toString(),
                  grant ? QString("1,2,4,") : QString("1,2,"));
-        QCOMPARE(t.cmb("CmbSL(2)")->findText("丁库") >= 0, true);
+        QCOMPARE(t.cmb("CmbSL(2)")->findText("丁库") >= 0, grant);
         QCOMPARE(t.cmb("Cmb")->findText("丁库"), -1); // listed at the next opening
     }
 
@@ -317,6 +327,13 @@ private slots:
         t.txt("TxtSL(2)")->setText("2.5");
         t.txt("TxtSL(4)")->setText("4");
         QCOMPARE(t.txt("TxtSL(3)")->text(), QString("10"));
+        // 丙库 is not the user's: refused at the save, whatever was typed.
+        t.press("TobarSL", 4);
+        QCOMPARE(t.f.prompt.texts(), QStringList{"您没有该库房的权限，不能保存到该库房！"});
+        QCOMPARE(t.count("select count(*) from 材料规格表 where 编号 = 1 and 库房编号 = 1"), 1);
+        t.f.prompt.shown.clear();
+        QCOMPARE(t.f.db().exec("update 用户表 set KfList = '1,2,3,' where PersonID = '010002'"), 1);
+        t.f.signIn("010002");
         t.f.prompt.answers = {false};
         t.press("TobarSL", 4);
         QCOMPARE(t.f.prompt.texts(), QStringList{kSaved});
@@ -424,7 +441,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("imported") << "stock.xlsx" << "数据导入成功！";
+        // Its last row is for warehouse 9, which the user does not hold (nobody does).
+        QTest::newRow("refused outside the user's warehouses")
+            << "stock.xlsx" << "材料库表第6行导入失败：您没有该库房的权限。此前已导入0行，再次导入时已导入的行将被跳过。";
         QTest::newRow("wrong sheet") << "other_sheet.xlsx" << "";
     }
     void importKey()
@@ -448,7 +467,7 @@ private slots:
         QCOMPARE(t.f.prompt.shown[0].caption, kAppTitle);
         if (!message.isEmpty())
             QCOMPARE(t.f.prompt.shown[0].text, message);
-        QCOMPARE(t.count("select count(*) from 材料规格表"), message.isEmpty() ? 4 : 5); // only 角钢 is new to these warehouses
+        QCOMPARE(t.count("select count(*) from 材料规格表"), 4); // only 角钢 is new, and refused
         QCOMPARE(t.grid("MSFSL")->dataRows(), 0); // the list is not reloaded
 
         // Closing the picker imports nothing and says nothing.
@@ -477,6 +496,22 @@ private slots:
         QCOMPARE(panels, (QList<int>{0, 1}));
         QCOMPARE(t.f.modal.shownNames, (QStringList{"复制", "复制"}));
         QCOMPARE(t.w->tabTag(), QString("SL"));
+    }
+
+    // The stock tab's name button picks one material: the picker says so.
+    void namePickIsASinglePick()
+    {
+        Window t("1,2,", {}, true);
+        YQ_REQUIRE_DB(t.f);
+        QVERIFY(!t.c<QWidget>("CmdLoad")->isHidden());
+        QString caption;
+        t.f.modal.steps << [&](QDialog& d) {
+            caption = d.windowTitle();
+            return int(QDialog::Rejected);
+        };
+        click(*t.w, "CmdLoad");
+        QCOMPARE(t.f.modal.shownNames, QStringList{"批量选取"});
+        QCOMPARE(caption, QString("单一选取"));
     }
 
     // The material pickers open the window on the stock tab without the name pick.

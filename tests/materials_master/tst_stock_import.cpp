@@ -2,6 +2,7 @@
 // numbers, both workbook kinds, a file that cannot be read, and a failing
 // row that stops the import with the rows before it kept.
 #include "materials/master/stock_import.h"
+#include "session/scopes.h"
 #include "sheets/sheet_reader.h"
 #include "support/test_db.h"
 
@@ -141,6 +142,8 @@ private slots:
                                     << "编号超出范围";
         QTest::newRow("库房编号 too big") << QStringList{"3", "大材", "", "砂", "x", "吨", "1", "-9e15", "1", "1"}
                                         << "库房编号超出范围";
+        QTest::newRow("another user's warehouse") << QStringList{"3", "大材", "", "砂", "x", "吨", "1", "2", "1", "1"}
+                                                  << "您没有该库房的权限";
     }
     void failingRowStopsTheImport()
     {
@@ -156,7 +159,9 @@ private slots:
             bad,
             {"9", "大材", "钢材", "钢筋", "Φ18", "吨", "1", "1", "1", "1"},
         });
-        const StockImportResult r = importStockRows(t.db(), rows);
+        // The user holds warehouse 1 only.
+        const WarehouseScope mine({1});
+        const StockImportResult r = importStockRows(t.db(), rows, &mine);
         QVERIFY(!r.ok);
         QCOMPARE(r.imported, 2);
         QCOMPARE(r.failedRow, 4);

@@ -156,6 +156,43 @@ private slots:
         QCOMPARE(count(t.db(), "select count(*) from 材料规格表"), 1);
     }
 
+    // Rows are written only into the user's warehouses, whatever the window
+    // offered: into another one, or out of one, the save is refused.
+    void warehousesOutsideTheScope_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("warehouse");
+        QTest::addColumn<int>("rowWarehouse");
+        QTest::addColumn<int>("status");
+        const int add = int(OpState::Adding), edit = int(OpState::Editing), del = int(OpState::Deleting);
+        const int saved = int(StockSaveStatus::Saved), refused = int(StockSaveStatus::OutOfScope);
+        QTest::newRow("add to mine") << add << "甲库" << 0 << saved;
+        QTest::newRow("add to another") << add << "乙库" << 0 << refused;
+        QTest::newRow("add to none") << add << "" << 0 << saved;
+        QTest::newRow("move into another") << edit << "乙库" << 1 << refused;
+        QTest::newRow("move out of another") << edit << "甲库" << 2 << refused;
+        QTest::newRow("delete from another") << del << "乙库" << 2 << refused;
+        QTest::newRow("delete from mine") << del << "甲库" << 1 << saved;
+    }
+    void warehousesOutsideTheScope()
+    {
+        QFETCH(int, op);
+        QFETCH(QString, warehouse);
+        QFETCH(int, rowWarehouse);
+        QFETCH(int, status);
+        test::TestDb t;
+        YQ_REQUIRE_DB(t);
+        seedWarehouses(t.db());
+        addRow(t.db(), 1, "钢筋", "Φ12", 1);
+        addRow(t.db(), 1, "钢筋", "Φ12", 2);
+        StockWrite w = write(OpState(op), item(op == int(OpState::Adding) ? 7 : 1, "钢筋", "Φ20", warehouse),
+                             rowWarehouse);
+        w.scope = WarehouseScope({1});
+        QCOMPARE(int(saveStockItem(t.db(), w).status), status);
+        const int rows = status == int(StockSaveStatus::Saved) ? (op == int(OpState::Adding) ? 3 : 1) : 2;
+        QCOMPARE(count(t.db(), "select count(*) from 材料规格表"), rows);
+    }
+
     void nothingToSaveAndUnknownWarehouse()
     {
         test::TestDb t;

@@ -5,6 +5,7 @@
 #include "ui/list_grid.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -55,6 +56,11 @@ private slots:
     {
         const auto byOk = pick({39, "项目选取"}, [](QDialog& d) {
             QCOMPARE(d.windowTitle(), QString("项目选取"));
+            // The hint is on the dialog, not folded away into a menu.
+            d.show();
+            auto* hint = d.findChild<QLabel*>("Label1(1)");
+            QVERIFY(hint && hint->isVisible());
+            QVERIFY(d.rect().contains(QRect(hint->mapTo(&d, QPoint(0, 0)), hint->size())));
             QCOMPARE(grid(d).text(0, 1), QString("工程项目名称"));
             QCOMPARE(rows(grid(d)), (QStringList{"XM1|一期", "XM2|二期"}));
             d.findChild<QToolButton*>("Cmd1")->click();  // no row chosen yet: stays open

@@ -108,6 +108,9 @@ private slots:
                 QVERIFY(fill.second < columns);
         }
         QCOMPARE(listsUsed.size(), 27);
+        // No value in SQL text, not even a constant one: every value is bound.
+        for (const PickList& l : pickLists())
+            QVERIFY2(!l.condition.contains(u'\''), qPrintable(l.condition));
         for (int n : {2, 10, 11, 12, 17, 23, 24, 58, -1})
             QVERIFY(!pickMode(n));
         const PickTable none = loadPickTable(f->db(), f->ctx.session(), 58);

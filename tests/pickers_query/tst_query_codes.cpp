@@ -195,15 +195,22 @@ private slots:
         out = runQuery(db, *transport, *buildStatement(transport->filter, {}, fx.ctx.session()));
         QCOMPARE(out.rows[1][12], QStringLiteral("未付"));
 
+        // The stock of the user's warehouses only (3 and the unregistered 9, not 4).
         const QueryCode* stock = condQueryCode(8);
-        out = runQuery(db, *stock, *buildStatement(stock->filter, {{"Cmb(5)", "大材"}}, fx.ctx.session()));
+        QVERIFY(insertRow(db, QStringLiteral("材料规格表"),
+                          {{"编号", 4}, {"类别", "大材"}, {"品名", "钢筋"}, {"规格", "16"}, {"库房编号", 4}}));
+        Session mine = fx.ctx.session();
+        mine.warehouses = WarehouseScope({3, 9});
+        out = runQuery(db, *stock, *buildStatement(stock->filter, {{"Cmb(5)", "大材"}}, mine));
         QVERIFY(!out.numbered);
         QCOMPARE(out.rows.size(), 2);
         QCOMPARE(out.rows[0], (QStringList{"1", "大材", "", "钢筋", "12", "5.5", "", "东库", "", "0"}));
         QCOMPARE(out.rows[1][5], QStringLiteral("0"));
         QCOMPARE(out.rows[1][7], QString()); // a warehouse number no warehouse has
-        out = runQuery(db, *stock, *buildStatement(stock->filter, {{"Cmb(8)", "3"}}, fx.ctx.session()));
+        out = runQuery(db, *stock, *buildStatement(stock->filter, {{"Cmb(8)", "3"}}, mine));
         QCOMPARE(out.rows.size(), 1);
+        out = runQuery(db, *stock, *buildStatement(stock->filter, {{"Cmb(8)", "4"}}, mine));
+        QCOMPARE(out.rows.size(), 0);
     }
 
     void failingStatement()

@@ -126,6 +126,12 @@ private slots:
         Db& db = fx.db();
         QVERIFY(insertRow(db, "库房信息表", {{"编号", 3}, {"名称", "东库"}}));
         QVERIFY(insertRow(db, "材料规格表", {{"编号", 1}, {"类别", "大材"}, {"品名", "钢筋"}, {"规格", "12"}, {"库房编号", 3}}));
+        // A warehouse the user does not hold: its stock is never listed.
+        QVERIFY(insertRow(db, "库房信息表", {{"编号", 4}, {"名称", "西北库"}}));
+        QVERIFY(insertRow(db, "材料规格表", {{"编号", 2}, {"类别", "大材"}, {"品名", "钢筋"}, {"规格", "14"}, {"库房编号", 4}}));
+        Session s = fx.ctx.session();
+        s.warehouses = WarehouseScope({3});
+        fx.ctx.setSession(s);
         QVERIFY(insertRow(db, "分包商",
                           {{"编号", "FBS001"}, {"分包商名称", "甲公司"}, {"法人代表", "王五"}, {"电话", "123"},
                            {"公司下属标志", 1}, {"移动端显示标志", QVariant()}, {"票据类型", "专票"}}));
@@ -427,6 +433,12 @@ private slots:
         queryStock(fx.ctx, &grid);
         QCOMPARE(grid.dataRows(), 1);
         QCOMPARE(grid.rowTexts(1), (QStringList{"1", "大材", "", "钢筋", "12", "0", "", "东库", "", "0"}));
+
+        // Without a warehouse named, only the user's warehouses are searched.
+        fx.modal.steps << press({{"Cmb(5)", "大材"}}, {"Cmd1(11)"});
+        queryStock(fx.ctx, &grid);
+        QCOMPARE(grid.dataRows(), 1);
+        QCOMPARE(grid.text(1, 7), QStringLiteral("东库"));
     }
 };
 

@@ -77,6 +77,35 @@ class TstBudgetWindow : public QObject {
 private slots:
     void initTestCase() { registerBudgetRules(); }
 
+    // A new document typed but not saved: Escape, even from inside a field or
+    // the line grid, and the close box ask before the typing is dropped.
+    void escapeAsksBeforeDroppingANewDocument()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        BudgetWindow w(f.ctx, {});
+        w.show();
+        test::press(w, "Toolbar1", 2);
+        auto* name = test::child<QLineEdit>(w, "Txt(1)");
+        name->setFocus();
+        name->insert("主体结构");
+        const QString question = "您添加或修改的数据未保存，确认放弃保存吗?";
+        f.prompt.answers = {false};
+        QTest::keyClick(name, Qt::Key_Escape);
+        QCOMPARE(f.prompt.texts(), QStringList{question});
+        QVERIFY(w.isVisible());
+        QCOMPARE(name->text(), QString("主体结构"));
+        w.lines()->grid()->setFocus();
+        f.prompt.answers = {false};
+        QTest::keyClick(w.lines()->grid(), Qt::Key_Escape);
+        QCOMPARE(f.prompt.texts().size(), 2);
+        QVERIFY(w.isVisible());
+        f.prompt.answers = {true};
+        QVERIFY(w.close());
+        QCOMPARE(f.prompt.texts().size(), 3);
+        QVERIFY(!w.isVisible());
+    }
+
     // New, save, load, delete and reset, with the keys each leaves on.
     void lifeAndKeyStates()
     {

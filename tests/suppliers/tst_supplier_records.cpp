@@ -208,6 +208,48 @@ private slots:
         QVERIFY(!reg.save(EditState::Adding, twin).ok);
     }
 
+    // A supplier that vehicles, prices or documents still name is kept:
+    // deleting it would leave them naming nobody (a vehicle's plate then
+    // refused for ever, since its row drops out of every list).
+    void supplierInUseIsNotDeleted_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("vehicle") << "insert into 运输工具表 (编号, 供应商编号, 车牌号) values (1, 4, '沪A1')"
+                                 << "该供应商已有运输工具，不能删除！";
+        QTest::newRow("price by name") << "insert into 材料价格表 (供应商名称, 品名) values ('甲', '水泥')"
+                                       << "该供应商已有材料价格，不能删除！";
+        QTest::newRow("price by number") << "insert into 材料价格表 (供应商编号, 品名) values (4, '水泥')"
+                                         << "该供应商已有材料价格，不能删除！";
+        QTest::newRow("payment") << "insert into 供应商帐目明细 (工资编号, 姓名) values ('FK1', '甲')"
+                                 << "该供应商已有付款记录，不能删除！";
+        QTest::newRow("contract") << "insert into 供销合同表 (编号, 乙方) values ('GXHT1', '甲')"
+                                  << "该供应商已有供销合同，不能删除！";
+        QTest::newRow("two kinds") << "insert into 运输工具表 (编号, 供应商编号, 车牌号) values (1, 4, '沪A1');"
+                                      "insert into 材料价格表 (供应商名称, 品名) values ('甲', '水泥')"
+                                   << "该供应商已有运输工具、材料价格，不能删除！";
+        QTest::newRow("another supplier's") << "insert into 运输工具表 (编号, 供应商编号, 车牌号) values (1, 5, '沪A1')"
+                                            << "";
+    }
+    void supplierInUseIsNotDeleted()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        AppFixture f;
+        YQ_REQUIRE_DB(f);
+        addSupplier(f.db(), 4, "甲");
+        addSupplier(f.db(), 5, "乙");
+        for (const QString& statement : sql.split(';'))
+            QCOMPARE(f.db().exec(statement), 1);
+        SupplierRegister reg(f.db());
+        SupplierForm form = supplierForm("甲");
+        form.number = "4";
+        const SaveResult r = reg.save(EditState::Deleting, form);
+        QCOMPARE(r.ok, message.isEmpty());
+        QCOMPARE(r.message, message);
+        QCOMPARE(count(f.db(), "select count(*) from 原材料供应商 where 编号 = 4"), message.isEmpty() ? 0 : 1);
+    }
+
     void vehiclesPerHaulier()
     {
         AppFixture f;

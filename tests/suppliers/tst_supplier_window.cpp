@@ -214,9 +214,12 @@ private slots:
         grid.setCurrentRow(win.column("MSFGYSH", 2).indexOf("车队") + 1);
         f.prompt.answers = {true};
         press(win.w, "TobarGYSH", 3);
-        QCOMPARE(f.prompt.texts().last(), QString("您确信要删除该供应商？"));
-        QCOMPARE(win.column("MSF", 2), (QStringList{"钢厂", "新材料行"}));
-        // Vehicles of a deleted supplier stay.
+        // Its vehicle and its price still name it: the delete is refused, nothing goes.
+        const QStringList said = f.prompt.texts();
+        QCOMPARE(said.mid(said.size() - 2),
+                 (QStringList{"您确信要删除该供应商？", "该供应商已有运输工具、材料价格，不能删除！"}));
+        QVERIFY(win.column("MSF", 2).contains("车队"));
+        QCOMPARE(count(f.db(), "select count(*) from 原材料供应商 where 编号 = 2"), 1);
         QCOMPARE(count(f.db(), "select count(*) from 运输工具表 where 供应商编号 = 2"), 1);
         QCOMPARE(f.prompt.unexpected, 0);
     }

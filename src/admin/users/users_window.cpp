@@ -256,7 +256,10 @@ void UsersWindow::prepareMobile()
     const bool reached = directory != nullptr;
     m_mobile = std::make_unique<MobileDirectory>(std::move(directory), ownDatabaseFor(m_ctx.connConfig.db));
     if (!reached) {
-        m_ctx.prompt().message(QStringLiteral("无法连接APP服务器不能注册移动端用户！"));
+        // Without a directory server the mobile functions are simply absent;
+        // only a configured one that cannot be reached is worth a word.
+        if (!m_ctx.connConfig.mainDb.host().isEmpty())
+            m_ctx.prompt().message(QStringLiteral("无法连接APP服务器不能注册移动端用户！"));
         return;
     }
     m_mobile->readCompany();

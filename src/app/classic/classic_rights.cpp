@@ -201,11 +201,18 @@ ClassicPlan ApplyClassicRights(const QStringList& rows, int displayDp, const Ava
             keep = false;
             for (const ClassicEntry& e : classicEntries())
                 keep = keep || (e.toolKey == key->index && plan.entries.contains(e.key));
+        } else if (key && key->dropDown) {
+            // A drop-down none of whose windows exists would open empty.
+            keep = false;
+            for (const ClassicEntry& e : classicEntries())
+                keep = keep || (e.toolKey == key->index && e.action.kind == OpenSpec::Kind::Window &&
+                                available(e.action));
         } else if (key && key->action.kind == OpenSpec::Kind::Window) {
             keep = available(key->action);
         }
         it = keep ? std::next(it) : plan.keys.erase(it);
     }
+    plan.workList = available(OpenSpec::open(QStringLiteral("FrmDjShZx")));
     HideEmptyMenus(plan);
     return plan;
 }

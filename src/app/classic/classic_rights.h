@@ -22,6 +22,7 @@ struct ClassicPlan {
     QSet<QString> menus;    // top-level menus shown
     std::array<int, 32> tabRights{};
     bool canAddCl = false;
+    bool workList = false;  // 我的代办: the work list window exists
     QVector<QueryTreeNode> tree;
 };
 

@@ -437,6 +437,7 @@ void ClassicWindow::applyPlan()
         m_keys.value(17)->setVisible(false);
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
         it.value()->setVisible(m_plan.entries.contains(it.key()));
+    m_myWork->setVisible(m_plan.workList);
     for (QMenu* group : std::as_const(m_auditGroups)) {
         bool any = false;
         for (QAction* a : group->actions())

@@ -62,7 +62,8 @@ QSqlDatabase openConnection(const ConnSpec& spec, QString* error)
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(spec.path);
         // Other copies of the program may hold the write lock for a moment.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(spec.lockWaitMs >= 0 ? spec.lockWaitMs : 10000));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         db.setHostName(spec.host);
@@ -70,7 +71,11 @@ QSqlDatabase openConnection(const ConnSpec& spec, QString* error)
         db.setUserName(spec.user);
         db.setPassword(spec.password);
         db.setDatabaseName(spec.database);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(std::max(1, spec.connectTimeoutSec)));
+        // Keepalives let the server notice a copy that vanished (a laptop put
+        // to sleep) in minutes instead of hours, freeing what it held.
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=30;"
+                                            "keepalives_interval=10;keepalives_count=3")
+                                 .arg(std::max(1, spec.connectTimeoutSec)));
     }
     if (!db.open()) {
         if (error)
@@ -85,6 +90,11 @@ QSqlDatabase openConnection(const ConnSpec& spec, QString* error)
     } else {
         QSqlQuery q(db);
         q.exec(QStringLiteral("set client_min_messages = warning"));
+        // A copy stopped inside a save keeps its locks: the others give up
+        // after a while instead of waiting for ever, and the server ends a
+        // transaction left idle that long (rolling it back).
+        q.exec(QStringLiteral("set lock_timeout = %1").arg(spec.lockWaitMs >= 0 ? spec.lockWaitMs : 15000));
+        q.exec(QStringLiteral("set idle_in_transaction_session_timeout = 60000"));
     }
     return db;
 }

@@ -23,6 +23,10 @@ struct ConnSpec {
     QString password;
     QString database;
     int connectTimeoutSec = 10; // a server that never answers is given up after this
+    // How long a statement waits for a row or table another copy holds before
+    // it fails (so a stalled copy cannot block the others): -1 for the usual
+    // wait, 15 s on a server and 10 s on an embedded file.
+    int lockWaitMs = -1;
     bool mustExist = false;     // embedded file: open only one that is there
 
     // "sqlite:PATH" or "postgresql://user[:password]@host[:port]/database".

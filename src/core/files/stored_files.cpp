@@ -87,9 +87,10 @@ FileBytes readFileLimited(const QString& path, qint64 maxBytes)
 FileResult openStoredFile(const AppPaths& paths, Shell& shell, const QString& name, const QString& ext,
                           const QByteArray& bytes)
 {
-    const QString dir = paths.tempDir();
+    QString problem;
+    const QString dir = paths.tempDir(&problem);
     if (dir.isEmpty())
-        return FileResult::failure(QStringLiteral("临时文件夹无法创建"));
+        return FileResult::failure(problem);
     QString fileName = cleanFileName(name.trimmed() + ext.trimmed());
     if (fileName.isEmpty())
         fileName = QStringLiteral("temp.tmp");

@@ -5,13 +5,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace yq {
-
-bool PreviewReportRunner::hasPrinter() const
-{
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-}
 
 void PreviewReportRunner::show(const ReportDocument& doc)
 {
@@ -19,6 +15,16 @@ void PreviewReportRunner::show(const ReportDocument& doc)
     printer.setFullPage(true); // the pages carry their own margins
     printer.setPageLayout(reportPageLayout(doc));
     printer.setDocName(doc.title);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        // The documents folder when the desktop made one, else the home folder.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(folder).exists())
+            folder = QDir::homePath();
+        printer.setOutputFileName(QDir(folder).filePath((doc.title.isEmpty() ? QStringLiteral("report")
+                                                                      : QString(doc.title).replace(u'/', u'_')) +
+                                                QStringLiteral(".pdf")));
+    }
     QPrintPreviewDialog preview(&printer, m_parent);
     preview.setWindowTitle(doc.title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

@@ -20,12 +20,15 @@ public:
     virtual void show(const ReportDocument& doc) = 0;
 };
 
-// The program's runner: the installed printers, and a maximised
-// QPrintPreviewDialog on the report's paper.
+// The program's runner: a maximised QPrintPreviewDialog on the report's
+// paper. The preview and its PDF output are the program's own virtual
+// printer, so a computer without a print queue still previews every report
+// and saves it as PDF (the preview's print button asks where); only printing
+// on paper needs a queue.
 class PreviewReportRunner : public ReportRunner {
 public:
     explicit PreviewReportRunner(QWidget* parent = nullptr) : m_parent(parent) {}
-    bool hasPrinter() const override;
+    bool hasPrinter() const override { return true; }
     void show(const ReportDocument& doc) override;
 
 private:

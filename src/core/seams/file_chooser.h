@@ -15,4 +15,9 @@ public:
     virtual QString folder(QWidget* parent, const QString& caption, const QString& dir) = 0;
 };
 
+// The file name chosen in a save dialog, with the suffix of the chosen
+// filter added when the typed name matches none of its patterns
+// ("台账" with "Excel 工作簿 (*.xlsx)" → "台账.xlsx"; "*.*" adds nothing).
+QString withFilterSuffix(const QString& path, const QString& selectedFilter);
+
 } // namespace yq

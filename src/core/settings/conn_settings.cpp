@@ -53,8 +53,10 @@ QString SettingsFile::workingPath() const
     return m_base + QStringLiteral(".txt");
 }
 
-SettingsFile::ReadResult SettingsFile::readLines(ConnSettings& values) const
+SettingsFile::ReadResult SettingsFile::readLines(ConnSettings& values, bool* passwordInClear) const
 {
+    if (passwordInClear)
+        *passwordInClear = false;
     if (QFileInfo::exists(storedPath())) {
         // Refuses when the working name exists too: nothing is read then.
         if (!QFile::rename(storedPath(), workingPath()))
@@ -77,6 +79,8 @@ SettingsFile::ReadResult SettingsFile::readLines(ConnSettings& values) const
             line.chop(1);
         QString text = decodeLine(line);
         if (i == 2 && m_box) {
+            if (passwordInClear)
+                *passwordInClear = !text.isEmpty() && !SecretBox::isSealed(text);
             // A protected line that cannot be opened gives no password.
             text = m_box->open(text).value_or(QString());
         }
@@ -128,7 +132,8 @@ QString mainServerSettingsBase(const QString& programDir)
 void readDbConfig(const SettingsEnv& env, ConnConfig& config)
 {
     const SettingsFile file(dbSettingsBase(env.programDir, env.cloudMode), env.box);
-    const auto result = file.readLines(config.db);
+    bool inClear = false;
+    const auto result = file.readLines(config.db, &inClear);
     if (result == SettingsFile::ReadResult::Missing) {
         if (env.showModeDialog)
             env.showModeDialog(config);
@@ -142,12 +147,15 @@ void readDbConfig(const SettingsEnv& env, ConnConfig& config)
     // Both modes' files go back under their stored names.
     SettingsFile(dbSettingsBase(env.programDir, 0), env.box).store();
     SettingsFile(dbSettingsBase(env.programDir, 1), env.box).store();
+    if (inClear && config.db.complete())
+        file.write(config.db);
 }
 
 void readMainServer(const SettingsEnv& env, ConnConfig& config)
 {
     const SettingsFile file(mainServerSettingsBase(env.programDir), env.box);
-    const auto result = file.readLines(config.mainDb);
+    bool inClear = false;
+    const auto result = file.readLines(config.mainDb, &inClear);
     if (result == SettingsFile::ReadResult::Failed)
         return;
     if (result == SettingsFile::ReadResult::Missing || !config.mainDb.complete()) {
@@ -157,6 +165,8 @@ void readMainServer(const SettingsEnv& env, ConnConfig& config)
         return;
     }
     file.store();
+    if (inClear)
+        file.write(config.mainDb);
 }
 
 } // namespace yq

@@ -36,8 +36,9 @@ public:
     enum class ReadResult { Read, Missing, Failed };
     // Brings the file to its working name and reads at most four lines into
     // values; a value whose line is missing keeps what it held. The file is
-    // left under its working name.
-    ReadResult readLines(ConnSettings& values) const;
+    // left under its working name. passwordInClear tells whether the
+    // password line was written before protection was in use.
+    ReadResult readLines(ConnSettings& values, bool* passwordInClear = nullptr) const;
     // Gives a file found under its working name its stored name again.
     void store() const;
     // Replaces the file with the four values (password sealed), written
@@ -72,7 +73,9 @@ QString dbSettingsBase(const QString& programDir, int cloudMode);
 QString mainServerSettingsBase(const QString& programDir);
 
 // Reads the deployment mode's settings file into config.db, showing the mode's
-// dialog when the file is missing or incomplete.
+// dialog when the file is missing or incomplete. A complete file whose
+// password is still in the clear is written again with it sealed (so are
+// the directory server's in readMainServer).
 void readDbConfig(const SettingsEnv& env, ConnConfig& config);
 
 inline const QString kMainServerMissing =

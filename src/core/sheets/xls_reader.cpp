@@ -3,11 +3,17 @@
 #include "util/numbers.h"
 #include "sheets/sheet_formats.h"
 
+#include <QDataStream>
 #include <QFile>
 
 #include <freexl.h>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace yq::sheets_detail {
 
@@ -51,9 +57,11 @@ QString cellText(const FreeXL_CellValue& v)
     }
 }
 
-} // namespace
+// The limits of the .xls format; a damaged file may claim far more.
+constexpr unsigned int kMaxRows = 65536;
+constexpr unsigned short kMaxColumns = 256;
 
-SheetResult readXls(const QString& path, const QString& sheetName)
+SheetResult readInThisProcess(const QString& path, const QString& sheetName)
 {
     Handle wb;
     const int rc = freexl_open(QFile::encodeName(path).constData(), &wb.h);
@@ -83,7 +91,8 @@ SheetResult readXls(const QString& path, const QString& sheetName)
         return failure(SheetError::Damaged, path);
     unsigned int rowCount = 0;
     unsigned short colCount = 0;
-    if (freexl_worksheet_dimensions(wb.h, &rowCount, &colCount) != FREEXL_OK)
+    if (freexl_worksheet_dimensions(wb.h, &rowCount, &colCount) != FREEXL_OK || rowCount > kMaxRows ||
+        colCount > kMaxColumns)
         return failure(SheetError::Damaged, path);
 
     QList<QStringList> rows;
@@ -97,11 +106,84 @@ SheetResult readXls(const QString& path, const QString& sheetName)
                 return failure(SheetError::Damaged, path);
             row << cellText(v);
         }
+        while (!row.isEmpty() && row.last().isEmpty())
+            row.removeLast();
         rows << row;
     }
     SheetResult result;
     result.table = SheetTable(trimTrailingEmptyRows(std::move(rows)));
     return result;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
+// The .xls library can crash on a damaged file. It runs in a child process,
+// so such a file costs the child, not the program (and its unsaved work):
+// the parent reports the file as damaged.
+SheetResult readXls(const QString& path, const QString& sheetName)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return readInThisProcess(path, sheetName);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return readInThisProcess(path, sheetName);
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        // A crash here ends this child quietly: no crash handler of the
+        // program's runs for it.
+        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            ::signal(sig, SIG_DFL);
+        const SheetResult r = readInThisProcess(path, sheetName);
+        QByteArray out;
+        QDataStream stream(&out, QIODevice::WriteOnly);
+        stream << int(r.error) << r.message << r.table.rows();
+        ::_exit(writeAll(fds[1], out) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    QByteArray in;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        in.append(chunk, n);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return failure(SheetError::Damaged, path);
+    int error = 0;
+    SheetResult r;
+    QList<QStringList> rows;
+    QDataStream stream(in);
+    stream >> error >> r.message >> rows;
+    if (stream.status() != QDataStream::Ok || error < int(SheetError::None) || error > int(SheetError::SheetMissing))
+        return failure(SheetError::Damaged, path);
+    r.error = SheetError(error);
+    r.table = SheetTable(std::move(rows));
+    return r;
 }
 
 } // namespace yq::sheets_detail

@@ -11,13 +11,24 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace yq::sheets_detail {
 
 namespace {
+
+// Excel's own limits; a reference beyond them comes from a damaged or
+// hostile file, and padding up to it would exhaust memory.
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+// A part inflating beyond this is refused before it is read whole.
+constexpr qint64 kMaxPartBytes = 256LL * 1024 * 1024;
+// Cells a sheet may pad its rows with (columns left of the last filled one).
+constexpr qint64 kMaxCells = 16LL * 1024 * 1024;
 
 // What a cell's number format makes of its number.
 enum class NumberKind { Number, Date, DateTime, Time };
@@ -26,16 +37,32 @@ class Package {
 public:
     explicit Package(const QString& path) : m_zip(path) {}
     bool open() { return m_zip.open(QuaZip::mdUnzip); }
-    bool has(const QString& name) { return m_zip.setCurrentFile(name, QuaZip::csInsensitive); }
-    // The part's bytes; nullopt when it is missing or cannot be read whole.
+    bool has(const QString& name) { return !name.isEmpty() && m_zip.setCurrentFile(name, QuaZip::csInsensitive); }
+    // The part's bytes; nullopt when it is missing, cannot be read whole or
+    // inflates beyond kMaxPartBytes (whatever size its header claims).
     std::optional<QByteArray> read(const QString& name)
     {
-        if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive))
+        if (name.isEmpty() || !m_zip.setCurrentFile(name, QuaZip::csInsensitive))
+            return std::nullopt;
+        QuaZipFileInfo64 info;
+        if (!m_zip.getCurrentFileInfo(&info) || info.uncompressedSize > quint64(kMaxPartBytes))
             return std::nullopt;
         QuaZipFile f(&m_zip);
         if (!f.open(QIODevice::ReadOnly))
             return std::nullopt;
-        QByteArray data = f.readAll();
+        QByteArray data;
+        data.reserve(qsizetype(info.uncompressedSize));
+        QByteArray chunk(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = f.read(chunk.data(), chunk.size());
+            if (n < 0)
+                return std::nullopt;
+            if (n == 0)
+                break;
+            data.append(chunk.constData(), qsizetype(n));
+            if (data.size() > kMaxPartBytes)
+                return std::nullopt;
+        }
         const bool readOk = f.getZipError() == UNZ_OK;
         f.close();
         if (!readOk || f.getZipError() != UNZ_OK) // a CRC mismatch shows at close
@@ -58,15 +85,19 @@ QString folderOf(const QString& part)
     return slash < 0 ? QString() : part.left(slash);
 }
 
-// A relationship target relative to the folder of its source part.
+// A relationship target relative to the folder of its source part; empty
+// (no part) for one that climbs above the package's root.
 QString resolve(const QString& folder, const QString& target)
 {
     if (target.startsWith(u'/'))
         return target.mid(1);
     QStringList parts = folder.isEmpty() ? QStringList() : folder.split(u'/');
     for (const QString& p : target.split(u'/')) {
-        if (p == QLatin1String(".."))
+        if (p == QLatin1String("..")) {
+            if (parts.isEmpty())
+                return {};
             parts.removeLast();
+        }
         else if (p != QLatin1String(".") && !p.isEmpty())
             parts << p;
     }
@@ -88,8 +119,13 @@ std::optional<QHash<QString, Relationship>> readRels(const QByteArray& xml, cons
         x.readNext();
         if (x.isStartElement() && x.name() == QLatin1String("Relationship")) {
             const auto a = x.attributes();
-            out.insert(a.value(QLatin1String("Id")).toString(),
-                       {a.value(QLatin1String("Type")).toString(), resolve(folder, a.value(QLatin1String("Target")).toString())});
+            const QString target = a.value(QLatin1String("Target")).toString();
+            const bool external = a.value(QLatin1String("TargetMode")) == QLatin1String("External");
+            const QString part = external ? QString() : resolve(folder, target);
+            // A part above the package's root does not exist: the package is damaged.
+            if (!external && part.isEmpty() && !target.isEmpty())
+                return std::nullopt;
+            out.insert(a.value(QLatin1String("Id")).toString(), {a.value(QLatin1String("Type")).toString(), part});
         }
     }
     if (x.hasError())
@@ -223,7 +259,8 @@ QString serialText(double serial, NumberKind kind, bool date1904)
     return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
 }
 
-// "AB12" → column 27 (from 0); -1 when the reference has no letters.
+// "AB12" → column 27 (from 0); -1 when the reference has no letters,
+// kMaxColumns for a column beyond the last one ("XFE", "ZZZZZZ").
 int columnOf(QStringView ref)
 {
     int col = 0;
@@ -233,6 +270,8 @@ int columnOf(QStringView ref)
         if (c < 'A' || c > 'Z')
             break;
         col = col * 26 + (c - 'A' + 1);
+        if (col > kMaxColumns)
+            return kMaxColumns;
         ++letters;
     }
     return letters ? col - 1 : -1;
@@ -304,24 +343,35 @@ std::optional<QList<QStringList>> readSheetData(const QByteArray& xml, const She
     QXmlStreamReader x(xml);
     int rowIndex = -1;
     int colIndex = -1;
+    qint64 cells = 0;
     while (!x.atEnd()) {
         x.readNext();
         if (!x.isStartElement())
             continue;
         if (x.name() == QLatin1String("row")) {
             bool ok = false;
-            const int r = x.attributes().value(QLatin1String("r")).toInt(&ok);
-            rowIndex = ok && r >= 1 ? r - 1 : rowIndex + 1;
+            const qint64 r = x.attributes().value(QLatin1String("r")).toLongLong(&ok);
+            rowIndex = ok && r >= 1 ? int(std::min<qint64>(r, kMaxRows + 1) - 1) : rowIndex + 1;
+            if (rowIndex >= kMaxRows)
+                return std::nullopt;
             colIndex = -1;
             while (rows.size() <= rowIndex)
                 rows.append(QStringList());
         } else if (x.name() == QLatin1String("c") && rowIndex >= 0) {
             const int c = columnOf(x.attributes().value(QLatin1String("r")));
             colIndex = c >= 0 ? c : colIndex + 1;
+            if (colIndex >= kMaxColumns)
+                return std::nullopt;
             const std::optional<QString> value = cellValue(x, ctx);
             if (!value)
                 return std::nullopt;
+            // An empty cell reads as a cell beyond the row's end: no padding.
+            if (value->isEmpty())
+                continue;
             QStringList& row = rows[rowIndex];
+            cells += std::max<qint64>(0, colIndex + 1 - row.size());
+            if (cells > kMaxCells)
+                return std::nullopt;
             while (row.size() <= colIndex)
                 row.append(QString());
             row[colIndex] = *value;

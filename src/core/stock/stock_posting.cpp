@@ -253,6 +253,10 @@ public:
     }
 
     bool post(const StockLine& l, StockNotes& notes);
+    // Creates the line's row when it is missing and the user agreed; created
+    // is set when the line's posting is thereby done. Takes the creation
+    // locks, so it runs before any row of the save is locked.
+    bool createIfMissing(const StockLine& l, StockNotes& notes, bool& created);
 
 private:
     Warehouse warehouse(const QString& name)
@@ -314,18 +318,14 @@ bool Poster::post(const StockLine& l, StockNotes& notes)
         case MissingStockRow::Create:
             break;
         }
-        // Another copy may have created the row since the question.
-        if (!dialect::lockForTransaction(m_db, kStockNoLock))
-            return fail(notes, kUpdateFailed);
+        bool created = false;
+        if (!createIfMissing(l, notes, created))
+            return false;
+        if (created)
+            return tx.commit() || fail(notes, kUpdateFailed);
         row = lockRow(l, wh.number);
-        if (row.status == Lookup::Failed)
+        if (row.status != Lookup::Found)
             return fail(notes, kUpdateFailed);
-        if (row.status == Lookup::Missing) {
-            if (!createRow(m_db, m_key, l, wh.number) || !tx.commit())
-                return fail(notes, kUpdateFailed);
-            notes.warnings << kCreated;
-            return true;
-        }
     }
 
     const auto figures = figuresFor(m_key, l, row);
@@ -338,6 +338,40 @@ bool Poster::post(const StockLine& l, StockNotes& notes)
         return fail(notes, kUpdateFailed);
     if (f.quantity < 0)
         notes.warnings << l.name + QLatin1Char(' ') + l.spec + QStringLiteral("数量超过库存,请核实;库存将为负数！");
+    return true;
+}
+
+bool Poster::createIfMissing(const StockLine& l, StockNotes& notes, bool& created)
+{
+    created = false;
+    if (l.ifMissing != MissingStockRow::Create)
+        return true;
+    const Warehouse wh = warehouse(l.warehouse);
+    if (wh.status == Lookup::Failed)
+        return fail(notes, kUpdateFailed);
+    if (wh.status == Lookup::Missing)
+        return fail(notes, missingWarehouseText(m_key, l.warehouse));
+    const auto unlockedRow = [&] {
+        return readRowWith([&](const auto& take) {
+            return m_db.readUntil(readRowSql(m_db.backend(), m_key, false), keyArgs(m_key, l, wh.number), take);
+        });
+    };
+    StockRow row = unlockedRow();
+    if (row.status == Lookup::Found)
+        return true;
+    if (row.status == Lookup::Failed)
+        return fail(notes, kUpdateFailed);
+    // Another copy may have created the row since the question; creators
+    // queue on this key, so the second read sees its row.
+    if (!dialect::lockForTransaction(m_db, kStockNoLock))
+        return fail(notes, kUpdateFailed);
+    row = unlockedRow();
+    if (row.status == Lookup::Found)
+        return true;
+    if (row.status == Lookup::Failed || !createRow(m_db, m_key, l, wh.number))
+        return fail(notes, kUpdateFailed);
+    notes.warnings << kCreated;
+    created = true;
     return true;
 }
 
@@ -412,8 +446,15 @@ bool postStockLines(Db& db, StockKey key, const QList<StockLine>& lines, StockNo
     if (!tx.ok())
         return fail(notes, kUpdateFailed);
     Poster poster(db, key);
+    // Creating a row takes table-wide keys; taken while rows of this save
+    // were locked they would make two saves wait for each other. So every
+    // save creates first and locks rows after, in key order.
+    QList<bool> done(lines.size(), false);
     for (const auto& [rowKey, i] : order)
-        if (!poster.post(lines[i], notes))
+        if (!poster.createIfMissing(lines[i], notes, done[i]))
+            return false;
+    for (const auto& [rowKey, i] : order)
+        if (!done[i] && !poster.post(lines[i], notes))
             return false;
     return tx.commit() || fail(notes, kUpdateFailed);
 }

@@ -72,13 +72,16 @@ bool PrepareStockLines(Db& db, Prompt& prompt, StockKey key, QList<StockLine>& l
 // one line to its stock row, which stays locked until the transaction ends,
 // so two copies posting to one row lose nothing. False when it failed: the
 // caller rolls back and shows notes after. Unknown operation codes post
-// nothing and succeed.
+// nothing and succeed. A line that creates its row takes the creation keys:
+// a save of several lines uses postStockLines, which takes them first.
 bool PostStock(Db& db, const StockLine& line, StockNotes& notes);
 bool PostStockLb2(Db& db, const StockLine& line, StockNotes& notes);
 
-// Posts the lines of one save in key order (rows are locked in one order, so
-// two saves never wait for each other); lines on the same row keep their
-// order. Stops at the first failure.
+// Posts the lines of one save: first it creates the missing rows the user
+// agreed to (taking the table-wide creation keys before any row lock), then
+// posts the other lines in key order. Every save so takes its locks in one
+// global order, and two saves never wait for each other; lines on the same
+// row keep their order. Stops at the first failure.
 bool postStockLines(Db& db, StockKey key, const QList<StockLine>& lines, StockNotes& notes);
 
 } // namespace yq

@@ -128,7 +128,7 @@ void SheetFilePicker::browse()
 void SheetFilePicker::confirm()
 {
     if (m_choice.isEmpty()) {
-        m_ctx.prompt().message(QStringLiteral("请在列表中选择数据！"), QGuiApplication::applicationDisplayName());
+        m_ctx.prompt().message(QStringLiteral("请在列表中选择数据！"), kAppTitle);
         return;
     }
     m_confirmed = true;

@@ -159,6 +159,7 @@ bool MaterialMasterWindow::saveStock()
     StockWrite w;
     w.op = op;
     w.rowWarehouseNo = m_rowKfNo;
+    w.scope = m_ctx.session().warehouses;
     if (op == OpState::Adding)
         w.proposedNo = m_proposedStockNo;
     StockItem& it = w.item;
@@ -191,11 +192,22 @@ bool MaterialMasterWindow::saveStock()
     case StockSaveStatus::NotFound:
         m_ctx.prompt().message(kGone);
         break;
+    case StockSaveStatus::OutOfScope:
+        m_ctx.prompt().message(kNotYourWarehouse);
+        break;
     case StockSaveStatus::NothingToSave:
     case StockSaveStatus::Failed:
         break;
     }
     return false;
+}
+
+void MaterialMasterWindow::fillWarehouseChoices()
+{
+    const SqlClause mine = m_ctx.session().warehouses.in(QStringLiteral("编号"));
+    FillCombo(m_ctx.db(), m_cmbSL[2], QStringLiteral("select 名称 from 库房信息表 where") + mine.sql +
+                                          QStringLiteral(" order by 编号"),
+              mine.args);
 }
 
 void MaterialMasterWindow::fillStockCombo(int index)
@@ -228,8 +240,7 @@ void MaterialMasterWindow::fillStockCombo(int index)
         break;
     }
     case 2:
-        // The registered warehouses: the only names a save accepts.
-        FillCombo(db, m_cmbSL[2], QStringLiteral("select 名称 from 库房信息表 order by 编号"));
+        fillWarehouseChoices();
         break;
     default:
         break; // the unit is typed
@@ -246,7 +257,7 @@ void MaterialMasterWindow::importKey()
     const QString file = ChooseImportFile(m_ctx, kImportExplanation, this);
     if (file.isEmpty())
         return;
-    const StockImportResult result = ImportStockWorkbook(m_ctx.db(), file);
+    const StockImportResult result = ImportStockWorkbook(m_ctx.db(), file, &m_ctx.session().warehouses);
     m_ctx.prompt().message(result.ok ? QStringLiteral("数据导入成功！") : result.message, kAppTitle);
 }
 

@@ -24,7 +24,7 @@ void addPickers(MaterialMasterHooks& hooks)
     if (!hooks.pickMaterialName)
         hooks.pickMaterialName = [](AppContext& ctx, QComboBox* category, QComboBox* subCategory, QComboBox* name) {
             batch::ComboTarget c(category), sub(subCategory), n(name);
-            batch::MaterialPickRequest r{31, batch::materialNameList()};
+            batch::MaterialPickRequest r{31, batch::materialNameList(), QStringLiteral("单一选取")};
             r.targets.named = {{QStringLiteral("CmbSL(0)"), &c},
                                {QStringLiteral("CmbSL(3)"), &sub},
                                {QStringLiteral("CmbSL(1)"), &n}};

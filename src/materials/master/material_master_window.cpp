@@ -185,6 +185,7 @@ QWidget* MaterialMasterWindow::buildWarehouseTab()
     note->setWordWrap(true);
     v->addWidget(note);
     m_msfKF = new ListGrid(QStringLiteral("MSFKF"), kKfFormat, page);
+    m_msfKF->setColWidthsTwips({900, 6000});
     m_msfKF->setFixedCols(0);
     m_msfKF->horizontalHeader()->setSectionsClickable(false); // not sortable
     m_msfKF->installEventFilter(this);
@@ -229,6 +230,7 @@ QWidget* MaterialMasterWindow::buildNamesTab()
     v->addLayout(grid);
     v->addWidget(new QLabel(QStringLiteral("二级类别说明：如果该材料没有二级类别，可以不用输入"), page));
     m_msfPM = new ListGrid(QStringLiteral("MSFPM"), kPmFormat, page);
+    m_msfPM->setColWidthsTwips({900, 1400, 1400, 1000});
     m_msfPM->setFixedCols(0);
     m_msfPM->installEventFilter(this);
     v->addWidget(m_msfPM, 1);
@@ -291,6 +293,7 @@ QWidget* MaterialMasterWindow::buildStockTab()
     v->addWidget(note);
     v->addWidget(new QLabel(QStringLiteral("库房物资信息列表："), page));
     m_msfSL = new ListGrid(QStringLiteral("MSFSL"), kSlFormat, page);
+    m_msfSL->setColWidthsTwips({1000, 1200, 1600, 1600, 1500, 1000, 1600, 1600, 1600, 1600});
     m_msfSL->setFixedCols(0);
     m_msfSL->installEventFilter(this);
     v->addWidget(m_msfSL, 1);
@@ -391,7 +394,7 @@ void MaterialMasterWindow::ResetWindow()
     LoadNameGrid();
     m_msfSL->clearRows();
     LoadWarehouseGrid();
-    FillCombo(m_ctx.db(), m_cmbSL[2], QStringLiteral("select 名称 from 库房信息表 order by 编号"));
+    fillWarehouseChoices();
     for (QLineEdit* e : {m_txtPM[0], m_txtPM[1], m_txtKF[0], m_txtKF[1]})
         e->clear();
     for (QComboBox* b : m_cmbPM)

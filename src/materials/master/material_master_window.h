@@ -97,6 +97,8 @@ private:
     void importKey();
     void queryKey();
     void fillStockCombo(int index);
+    // CmbSL(2): the user's registered warehouses, the only names a save accepts.
+    void fillWarehouseChoices();
     void updateAmount();
     void clearStockFields();
     // The 所属库房 box's warehouse number with the lookup's messages; nullopt

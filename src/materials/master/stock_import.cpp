@@ -5,6 +5,7 @@
 #include "db/transaction.h"
 #include "materials/master/master_common.h"
 #include "materials/master/material_names.h"
+#include "session/scopes.h"
 #include "sheets/sheet_reader.h"
 #include "util/numbers.h"
 
@@ -34,9 +35,10 @@ std::optional<bool> stockRowExists(Db& db, const QString& name, const QString& s
     return found;
 }
 
-enum class RowResult { Imported, Skipped, Failed };
+enum class RowResult { Imported, Skipped, Failed, OutOfScope };
 
-RowResult importRow(Db& db, const SheetTable& sheet, int r, int number, int warehouseNo)
+RowResult importRow(Db& db, const SheetTable& sheet, int r, int number, int warehouseNo,
+                    const WarehouseScope* scope)
 {
     const QString category = sheet.text(r, 1);
     const QString subCategory = sheet.text(r, 2);
@@ -51,6 +53,10 @@ RowResult importRow(Db& db, const SheetTable& sheet, int r, int number, int ware
         return RowResult::Failed;
     if (*exists)
         return RowResult::Skipped;
+    // Only the user's warehouses receive rows (a row already there is skipped
+    // as in any warehouse).
+    if (scope && !scope->contains(warehouseNo))
+        return RowResult::OutOfScope;
     const bool written =
         db.exec(QStringLiteral("insert into 材料规格表 (编号, 类别, 类别2, 品名, 规格, 单位, 数量, 库房编号, 单位平均价格,"
                                " 金额) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -68,7 +74,7 @@ bool StockItemExists(Db& db, const QString& name, const QString& spec, int wareh
     return stockRowExists(db, name, spec, warehouseNo).value_or(false);
 }
 
-StockImportResult importStockRows(Db& db, const SheetTable& sheet)
+StockImportResult importStockRows(Db& db, const SheetTable& sheet, const WarehouseScope* scope)
 {
     StockImportResult result;
     db.keepAlive();
@@ -82,7 +88,7 @@ StockImportResult importStockRows(Db& db, const SheetTable& sheet)
         else if (!warehouseNo)
             reason = QStringLiteral("库房编号超出范围");
         else {
-            switch (importRow(db, sheet, r, *number, *warehouseNo)) {
+            switch (importRow(db, sheet, r, *number, *warehouseNo, scope)) {
             case RowResult::Imported:
                 ++result.imported;
                 continue;
@@ -91,6 +97,9 @@ StockImportResult importStockRows(Db& db, const SheetTable& sheet)
                 continue;
             case RowResult::Failed:
                 reason = QStringLiteral("数据库拒绝写入该行");
+                break;
+            case RowResult::OutOfScope:
+                reason = QStringLiteral("您没有该库房的权限");
                 break;
             }
         }
@@ -102,7 +111,7 @@ StockImportResult importStockRows(Db& db, const SheetTable& sheet)
     return result;
 }
 
-StockImportResult ImportStockWorkbook(Db& db, const QString& path)
+StockImportResult ImportStockWorkbook(Db& db, const QString& path, const WarehouseScope* scope)
 {
     const SheetResult read = readSheet(path, kStockSheet);
     if (!read.ok()) {
@@ -110,7 +119,7 @@ StockImportResult ImportStockWorkbook(Db& db, const QString& path)
         result.message = read.message;
         return result;
     }
-    return importStockRows(db, read.table);
+    return importStockRows(db, read.table, scope);
 }
 
 } // namespace yq

@@ -6,6 +6,7 @@ namespace yq {
 
 class Db;
 class SheetTable;
+class WarehouseScope;
 
 // The sheet the stock workbook must hold.
 inline const QString kStockSheet = QStringLiteral("材料库表");
@@ -28,10 +29,11 @@ bool StockItemExists(Db& db, const QString& name, const QString& spec, int wareh
 // they stand, figures by their leading number (0 when none). A row whose
 // 品名, 规格 and 库房编号 are already in stock is skipped; otherwise the row
 // and, when missing, its name in 材料品名表 are written in one transaction.
-StockImportResult importStockRows(Db& db, const SheetTable& sheet);
+// With a scope (the session's warehouses) a row of another warehouse fails.
+StockImportResult importStockRows(Db& db, const SheetTable& sheet, const WarehouseScope* scope = nullptr);
 
 // The same from the sheet 材料库表 of a workbook (.xls or .xlsx). A file
 // that cannot be read imports nothing.
-StockImportResult ImportStockWorkbook(Db& db, const QString& path);
+StockImportResult ImportStockWorkbook(Db& db, const QString& path, const WarehouseScope* scope = nullptr);
 
 } // namespace yq

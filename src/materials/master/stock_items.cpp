@@ -85,6 +85,11 @@ StockSaved saveStockItem(Db& db, const StockWrite& w)
         return failed();
     if (!warehouseNo)
         return failed(StockSaveStatus::UnknownWarehouse);
+    // Checked here, not only by the list the window offered: the list may
+    // be older than the user's rights, or bypassed.
+    const auto outside = [&](int no) { return w.scope && no != 0 && !w.scope->contains(no); };
+    if (outside(*warehouseNo) || (w.op != OpState::Adding && outside(w.rowWarehouseNo)))
+        return failed(StockSaveStatus::OutOfScope);
 
     if (w.op == OpState::Deleting) {
         const int n = deleteRow(db, w.item.number, w.rowWarehouseNo);

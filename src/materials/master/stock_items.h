@@ -1,6 +1,7 @@
 #pragma once
 
 #include "materials/master/master_common.h"
+#include "session/scopes.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,9 @@ struct StockWrite {
     // number instead when another copy stored it meanwhile; a number the
     // user typed is stored as typed.
     std::optional<int> proposedNo;
+    // The session's warehouses: a row may be written only into one of them
+    // (or into none). Unset: not checked.
+    std::optional<WarehouseScope> scope;
 };
 
 enum class StockSaveStatus {
@@ -47,6 +51,7 @@ enum class StockSaveStatus {
     UnknownWarehouse,  // the warehouse name is not in 库房信息表
     DuplicateOnAdd,    // the warehouse already holds that 品名 and 规格
     DuplicateOnModify, // another row of the warehouse holds that 品名 and 规格
+    OutOfScope,        // the warehouse is not one of the user's
 };
 
 struct StockSaved {

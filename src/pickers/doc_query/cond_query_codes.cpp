@@ -183,7 +183,7 @@ QueryCode stockItems()
                                    "a.金额 as 金额 from 材料规格表 a left join 库房信息表 w on w.编号=a.库房编号");
     // Cmb(8) holds the warehouse's number by then (looked up by its name).
     c.filter.conditions = {eq("Cmb(5)", "a.类别"), eq("Cmb(6)", "a.品名"), eq("Cmb(7)", "a.规格"),
-                           Condition{QStringLiteral("Cmb(8)"), QStringLiteral("a.库房编号"), Cmp::NumberEqual}};
+                           Condition{QStringLiteral("Cmb(8)"), QStringLiteral("a.库房编号"), Cmp::WarehouseInScope}};
     c.filter.tail = QStringLiteral(" order by a.编号");
     c.cells = fieldCells(columnList(QStringLiteral("编号,类别,类别2,品名,规格")));
     c.cells << Cell{CellKind::ZeroWhenNull, QStringLiteral("数量")};

@@ -22,7 +22,10 @@ std::optional<SqlStatement> buildStatement(const Filter& filter, const BoxValues
 {
     QStringList parts;
     Args args;
+    std::optional<SqlClause> warehouses;
     for (const Condition& c : filter.conditions) {
+        if (c.cmp == Cmp::WarehouseInScope)
+            warehouses = session.warehouses.in(c.column);
         const auto it = values.constFind(c.box);
         if (it == values.constEnd()) {
             if (c.cmp == Cmp::SiteOrScope) {
@@ -51,6 +54,7 @@ std::optional<SqlStatement> buildStatement(const Filter& filter, const BoxValues
             parts << c.column + QStringLiteral("=1");
             break;
         case Cmp::NumberEqual:
+        case Cmp::WarehouseInScope:
             parts << c.column + QStringLiteral("=?");
             args << value.toInt();
             break;
@@ -62,6 +66,10 @@ std::optional<SqlStatement> buildStatement(const Filter& filter, const BoxValues
     }
     if (parts.isEmpty())
         return std::nullopt;
+    if (warehouses) {
+        parts << warehouses->sql.trimmed();
+        args << warehouses->args;
+    }
     return SqlStatement{filter.head + QStringLiteral(" where ") + parts.join(QStringLiteral(" and ")) + filter.tail,
                         args};
 }

@@ -23,6 +23,9 @@ enum class Cmp {
     IsSet,       // column = 1 when the box is ticked
     NumberEqual, // column = the value as a whole number (0 when it is none)
     SiteOrScope, // column = the value; with the box empty, the user's sites
+    // column = the value as a whole number, and in any case one of the
+    // user's warehouses (added to a statement that has other conditions)
+    WarehouseInScope,
 };
 
 struct Condition {

@@ -7,6 +7,7 @@
 #include "ui/window_registry.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,18 +43,23 @@ GenericPicker::GenericPicker(AppContext& ctx, PickRequest request, QWidget* pare
     auto* ok = new QToolButton(actions);
     ok->setObjectName(QStringLiteral("Cmd1"));
     ok->setText(QStringLiteral("确定"));
+    // Beside the bar, not in it: a toolbar moves what does not fit into its
+    // overflow menu, where the hint would never be seen.
     auto* hint = new QLabel(QStringLiteral("选中供应商，点击确定按钮即可。为了方便找到您需要的记录，可以点击列表头中任意一列进行排序。"),
-                            actions);
+                            this);
     hint->setObjectName(QStringLiteral("Label1(1)"));
+    hint->setWordWrap(true);
     actions->addWidget(m_add);
     actions->addWidget(ok);
-    actions->addWidget(hint);
     m_add->setVisible(m_request.showAdd);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(search);
     layout->addWidget(m_grid, 1);
-    layout->addWidget(actions);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(actions);
+    bottom->addWidget(hint, 1);
+    layout->addLayout(bottom);
     resize(620, 460);
 
     connect(ok, &QToolButton::clicked, this, &GenericPicker::choose);

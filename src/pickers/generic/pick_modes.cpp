@@ -20,18 +20,21 @@ PickLayout layout(const char* format, int columns, QList<int> widths)
 
 PickList supplierKind(const char* name, const char* kindPattern)
 {
-    return {QString::fromUtf8(name), layout("^编号|<供应商名称", 2, {1000, 6650}),
-            QStringLiteral("select 编号,供应商名称 from 原材料供应商"),
-            QStringLiteral("类别 like '%1'").arg(QLatin1String(kindPattern)), CallerValue::None, {}, false,
-            {QStringLiteral("供应商名称")}};
+    PickList l{QString::fromUtf8(name), layout("^编号|<供应商名称", 2, {1000, 6650}),
+               QStringLiteral("select 编号,供应商名称 from 原材料供应商"), QStringLiteral("类别 like ?"),
+               CallerValue::None, {}, false, {QStringLiteral("供应商名称")}};
+    l.conditionArgs = {QString::fromLatin1(kindPattern)};
+    return l;
 }
 
 PickList rentalContracts(const char* name, const char* type)
 {
-    return {QString::fromUtf8(name), layout("^序号|^合同编号|<乙方|<工地名称", 4, {800, 2000, 2300, 2300}),
-            QStringLiteral("select distinct 编号,乙方,工地名称 from 供销合同表"),
-            QStringLiteral("合同类型='%1' and 状态=1 and 结算标志=0").arg(QString::fromUtf8(type)), CallerValue::None,
-            QStringLiteral("工地名称"), true, {QStringLiteral("编号"), QStringLiteral("乙方")}};
+    PickList l{QString::fromUtf8(name), layout("^序号|^合同编号|<乙方|<工地名称", 4, {800, 2000, 2300, 2300}),
+               QStringLiteral("select distinct 编号,乙方,工地名称 from 供销合同表"),
+               QStringLiteral("合同类型=? and 状态=1 and 结算标志=0"), CallerValue::None, QStringLiteral("工地名称"),
+               true, {QStringLiteral("编号"), QStringLiteral("乙方")}};
+    l.conditionArgs = {QString::fromUtf8(type)};
+    return l;
 }
 
 PickList engContracts(const char* name, const char* condition)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 #include <utility>
@@ -29,13 +30,14 @@ struct PickList {
     QString name;
     PickLayout layout;
     QString select;
-    QString condition;          // "?" stands for the caller's value
+    QString condition;          // "?" stands for conditionArgs, then the caller's value
     CallerValue callerValue = CallerValue::None;
     QString scopeColumn;        // empty: every row, no site scope
     bool numbered = false;      // column 0 is a running number "序号"
     QStringList keywordColumns;
     std::optional<PickLayout> filteredLayout;  // the filtered grid looks different
     bool distinctWhenFiltered = false;
+    QVariantList conditionArgs; // the list's own values in `condition`, bound like any other
 };
 
 // Where a mode returns a cell of the chosen row.

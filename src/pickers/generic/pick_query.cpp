@@ -42,6 +42,7 @@ PickTable loadPickTable(Db& db, const Session& session, int number, const QStrin
     Args args;
     if (!list.condition.isEmpty()) {
         conditions << list.condition;
+        args << list.conditionArgs;
         if (list.callerValue != CallerValue::None)
             args << (list.callerValue == CallerValue::Trimmed ? callerValue.trimmed() : callerValue);
     }

@@ -4,6 +4,8 @@
 #include "db/dialect.h"
 #include "db/transaction.h"
 
+#include <optional>
+
 namespace yq::suppliers {
 
 namespace {
@@ -19,6 +21,61 @@ const QStringList kGridColumns = {
 QString withoutLineBreaks(QString text)
 {
     return text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+}
+
+// What may refer to a supplier, by number or by name, and how the refusal
+// names it. Documents name their supplier in their own column.
+struct Reference {
+    const char* table;
+    const char* numberColumn; // nullptr: by name only
+    const char* nameColumn;   // nullptr: by number only
+    const char* what;
+};
+const Reference kReferences[] = {
+    {"运输工具表", "供应商编号", nullptr, "运输工具"},
+    {"材料价格表", "供应商编号", "供应商名称", "材料价格"},
+    {"供销合同表", nullptr, "乙方", "供销合同"},
+    {"材料入库表", nullptr, "姓名", "入库单"},
+    {"大材直进直出表", nullptr, "姓名", "直进直出单"},
+    {"运力明细表", nullptr, "姓名", "运力明细"},
+    {"租赁明细表", nullptr, "姓名", "租赁单"},
+    {"设备租赁表", nullptr, "供应商名称", "设备租赁"},
+    {"固定资产管理表", nullptr, "供应商名称", "固定资产"},
+    {"供应商帐目明细", nullptr, "姓名", "付款记录"},
+    {"供应商结算表", nullptr, "姓名", "结算单"},
+};
+
+// What refers to the supplier of that number, in the order above; nullopt
+// when a lookup failed. Inside the delete's transaction.
+std::optional<QStringList> referencesTo(Db& db, int number)
+{
+    // The vehicle register numbers a haulier's vehicles under this key.
+    if (!dialect::lockForTransaction(db, QStringLiteral("运输工具表|编号|%1").arg(number)))
+        return std::nullopt;
+    const QVariant name = db.firstValue(QStringLiteral("select 供应商名称 from 原材料供应商 where 编号 = ?"), {number});
+    QStringList found;
+    for (const Reference& r : kReferences) {
+        QStringList tests;
+        QVariantList args;
+        if (r.numberColumn) {
+            tests << QString::fromUtf8(r.numberColumn) + QStringLiteral(" = ?");
+            args << number;
+        }
+        if (r.nameColumn && !name.toString().isEmpty()) {
+            tests << QString::fromUtf8(r.nameColumn) + QStringLiteral(" = ?");
+            args << name.toString();
+        }
+        if (tests.isEmpty())
+            continue;
+        const QVariant hit = db.firstValue(QStringLiteral("select count(*) from ") + QString::fromUtf8(r.table) +
+                                               QStringLiteral(" where ") + tests.join(QStringLiteral(" or ")),
+                                           args);
+        if (!hit.isValid())
+            return std::nullopt;
+        if (hit.toInt() > 0)
+            found << QString::fromUtf8(r.what);
+    }
+    return found;
 }
 
 } // namespace
@@ -91,7 +148,15 @@ SaveResult SupplierRegister::save(EditState state, SupplierForm& form)
                                            "票据类型 = ?, 税率 = ? where 编号 = ?"),
                             values + QVariantList{wholeNumberOf(form.number)});
     } else {
-        written = m_db.exec(QStringLiteral("delete from 原材料供应商 where 编号 = ?"), {wholeNumberOf(form.number)});
+        const int number = wholeNumberOf(form.number);
+        const std::optional<QStringList> users = referencesTo(m_db, number);
+        if (!users)
+            return SaveResult::failed();
+        // Its vehicles, prices and documents would be left naming nobody.
+        if (!users->isEmpty())
+            return SaveResult::failed(QStringLiteral("该供应商已有") + users->join(QStringLiteral("、")) +
+                                      QStringLiteral("，不能删除！"));
+        written = m_db.exec(QStringLiteral("delete from 原材料供应商 where 编号 = ?"), {number});
     }
     // No row: another user deleted the supplier meanwhile; nothing was saved.
     if (written < 1 || !tx.commit())
