@@ -249,9 +249,7 @@ void EntryWindowBase::doDelete()
     if (!m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
         return;
     AuditEngine e = engine();
-    const DocumentOutcome gone = deleteDocument(
-        e, m_spec.kind, key, documentSubKey(), m_fingerprint,
-        [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
+    const DocumentOutcome gone = runDelete(e, key, m_fingerprint);
     if (!gone.ok()) {
         m_ctx.prompt().message(gone.message);
         return;
@@ -264,6 +262,19 @@ void EntryWindowBase::doDelete()
     setKeyEnabled(EntryKey::Print, true);
     setKeyEnabled(EntryKey::Delete, false);
     setKeyEnabled(EntryKey::Save, false);
+    afterDelete();
+}
+
+DocumentOutcome EntryWindowBase::runSave(AuditEngine& engine, const DocumentSave& save)
+{
+    return saveDocument(engine, save);
+}
+
+DocumentOutcome EntryWindowBase::runDelete(AuditEngine& engine, const QString& key, const QByteArray& fingerprint)
+{
+    return deleteDocument(
+        engine, m_spec.kind, key, documentSubKey(), fingerprint,
+        [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
 }
 
 void EntryWindowBase::doSave()
@@ -282,7 +293,7 @@ void EntryWindowBase::doSave()
     save.postAtSave = [this](Db& db, const DocRef& ref) { return postAtSave(db, ref); };
     save.unpostAtSave = [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); };
     AuditEngine e = engine();
-    const DocumentOutcome saved = saveDocument(e, save);
+    const DocumentOutcome saved = runSave(e, save);
     if (!saved.ok()) {
         m_ctx.prompt().message(saved.message);
         return;
