@@ -2,10 +2,15 @@
 // postings, the edit and delete that take them back, the load, the budget
 // gate and loan offset inside the save, and the audit's ledger hooks.
 #include "documents/audit_engine.h"
+#include "db/connection.h"
 #include "documents/audit_kinds.h"
 #include "receipt_fixture.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <barrier>
+#include <thread>
 
 using namespace yq;
 using namespace yq::receipts;
@@ -199,6 +204,38 @@ private slots:
         QVERIFY(r.ok());
         QCOMPARE(r.budgetMessages, QStringList{"第1行的品名为：螺纹钢规格为：Φ12的材料超预算余量，余量为：10"});
         QCOMPARE(stockQty(db(), 1), 21.0);
+    }
+
+    // Two copies saving notes of one material at once: every posting lands
+    // on the one stock row, and together they never pass the remainder.
+    void twoCopiesShareStockAndBudget()
+    {
+        setDepth(db(), 0);
+        QCOMPARE(db().exec("update 工地名称 set 材料控制流程 = 4"), 1);
+        QCOMPARE(db().exec("insert into 材料预算表 (编号, 工地名称, 类别, 品名, 规格, 单位, 预算数量, 控制标志) values "
+                           "('YS1', ?, '大材', '螺纹钢', 'Φ12', '吨', 6, '是')",
+                           {kSite}),
+                 1);
+        QCOMPARE(db().exec("insert into 采购计划审核表 (计划编号, 状态, 级别) values ('YS1', 1, 0)"), 1);
+        const ConnSpec spec = t->spec();
+        std::atomic<int> saved = 0;
+        std::barrier sync(2);
+        auto writer = [&](int) {
+            auto conn = openDb(spec);
+            AuditEngine e(*conn, session);
+            for (int i = 0; i < 5; ++i) {
+                sync.arrive_and_wait();
+                if (saveReceipt(e, noteOf({steel(1, 4000)}, "未付")).ok())
+                    ++saved;
+            }
+        };
+        std::thread a(writer, 0), b(writer, 1);
+        a.join();
+        b.join();
+        QCOMPARE(saved.load(), 6);
+        QCOMPARE(countOf(db(), "select count(distinct 编号) from 材料入库表"), 6);
+        QCOMPARE(stockQty(db(), 1), 16.0);
+        QCOMPARE(stockAmount(db(), 1), 64000.0);
     }
 
     void offsetCannotWriteLoanOffTwice()

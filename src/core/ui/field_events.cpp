@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace yq {
@@ -48,6 +49,22 @@ void shadeOnFocus(QWidget* field)
             setBase(field, Qt::white);
         return false;
     });
+}
+
+QLineEdit* headerTextBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(255);
+    shadeOnFocus(box);
+    return box;
+}
+
+QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
 }
 
 void acceptNumericKeys(QLineEdit* field, Prompt& prompt, const QString& message)

@@ -8,6 +8,7 @@
 
 class QEvent;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace yq {
@@ -36,6 +37,12 @@ inline const QColor kFocusShade(0xEF, 0xEF, 0xEF);
 
 // A field turns light grey while it has the focus and white again after.
 void shadeOnFocus(QWidget* field);
+
+// A header text box of a document window: named as the layout names it,
+// at most 255 characters, shaded while it has the focus.
+QLineEdit* headerTextBox(const QString& name, QWidget* parent);
+// A push button named as the layout names it.
+QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent);
 
 // Typed characters other than digits and "." are dropped with the message
 // ("必须为数字" unless the window words it otherwise); editing keys pass.

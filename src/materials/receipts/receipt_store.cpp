@@ -204,7 +204,7 @@ bool WriteReceiptRows(Db& db, const QString& number, const ReceiptHeader& h, con
                              round15(l.loads),
                              stored(l.plate),
                              l.loadWeight.isNull() ? QVariant() : QVariant(round15(l.loadWeight.toDouble())),
-                             h.remark.isNull() ? QStringLiteral("") : h.remark,
+                             stored(h.remark),
                              stored(h.buyer),
                              stored(h.maker),
                              h.returnNote ? 1 : 0,

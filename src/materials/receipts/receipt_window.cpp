@@ -77,15 +77,6 @@ EntryWindowSpec receiptSpec()
     return s;
 }
 
-QLineEdit* textBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(255);
-    shadeOnFocus(box);
-    return box;
-}
-
 QComboBox* comboBox(const QString& name, QWidget* parent, bool editable = true)
 {
     auto* box = new QComboBox(parent);
@@ -95,13 +86,6 @@ QComboBox* comboBox(const QString& name, QWidget* parent, bool editable = true)
         box->lineEdit()->setMaxLength(255);
     shadeOnFocus(box);
     return box;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 // A label and its field as one cell of the header grid.
@@ -171,7 +155,7 @@ void ReceiptWindow::buildHeader(QWidget* panel)
     const QStringList txtNames = {"Txt(0)", "Txt(1)", "Txt(2)", "Txt(3)", "Txt(4)", "Txt(5)", "Txt(6)"};
     for (int i = 0; i < 7; ++i)
         if (i != 3)
-            m_txt[i] = textBox(txtNames[i], panel);
+            m_txt[i] = headerTextBox(txtNames[i], panel);
     for (int i = 0; i < 6; ++i)
         m_cmb[i] = comboBox(QStringLiteral("Cmb(%1)").arg(i), header, i != 2 && i != 4);
     m_txt[0]->setEnabled(false);
@@ -182,8 +166,8 @@ void ReceiptWindow::buildHeader(QWidget* panel)
     m_payMode = comboBox(QStringLiteral("CmbFkFs"), header, false);
     m_payMode->addItems({kCash, "支票", "汇票", "网银", "微信", "支付宝"});
     m_payMode->setCurrentIndex(-1);
-    m_bank = textBox(QStringLiteral("TxtBank"), header);
-    m_bankNo = textBox(QStringLiteral("TxtBankNo"), header);
+    m_bank = headerTextBox(QStringLiteral("TxtBank"), header);
+    m_bankNo = headerTextBox(QStringLiteral("TxtBankNo"), header);
     m_paidAtOnce = new QCheckBox(QStringLiteral("现付标志"), header);
     m_paidAtOnce->setObjectName(QStringLiteral("CkXfbz"));
     m_paidAtOnce->setEnabled(false);
@@ -193,9 +177,9 @@ void ReceiptWindow::buildHeader(QWidget* panel)
     m_picker->setObjectName(QStringLiteral("DTP"));
     m_picker->setCalendarPopup(true);
     m_picker->setMaximumWidth(28);
-    auto* siteButton = button(QStringLiteral("cmdgd"), QStringLiteral("…"), header);
-    m_planLines = button(QStringLiteral("CmdJhMx"), QStringLiteral("…"), header);
-    auto* contractButton = button(QStringLiteral("CmdHt"), QStringLiteral("…"), header);
+    auto* siteButton = namedButton(QStringLiteral("cmdgd"), QStringLiteral("…"), header);
+    m_planLines = namedButton(QStringLiteral("CmdJhMx"), QStringLiteral("…"), header);
+    auto* contractButton = namedButton(QStringLiteral("CmdHt"), QStringLiteral("…"), header);
     for (QPushButton* b : {siteButton, m_planLines, contractButton})
         b->setMaximumWidth(32);
     m_planLabel = new QLabel(QStringLiteral("计划编号："), header);
@@ -263,11 +247,11 @@ void ReceiptWindow::buildHeader(QWidget* panel)
 void ReceiptWindow::buildLines(QWidget* panel)
 {
     auto* tools = new QHBoxLayout;
-    m_batch = button(QStringLiteral("cmdpl"), QStringLiteral("批量选择"), panel);
-    auto* import = button(QStringLiteral("CmdInport"), QStringLiteral("Excel数据导入"), panel);
-    auto* budget = button(QStringLiteral("CmdLoadYs"), QStringLiteral("预算导入"), panel);
-    auto* addRow = button(QStringLiteral("CmdAddRow"), QStringLiteral("增加行"), panel);
-    m_deleteRow = button(QStringLiteral("CmbDeleteRow"), QStringLiteral("删除行"), panel);
+    m_batch = namedButton(QStringLiteral("cmdpl"), QStringLiteral("批量选择"), panel);
+    auto* import = namedButton(QStringLiteral("CmdInport"), QStringLiteral("Excel数据导入"), panel);
+    auto* budget = namedButton(QStringLiteral("CmdLoadYs"), QStringLiteral("预算导入"), panel);
+    auto* addRow = namedButton(QStringLiteral("CmdAddRow"), QStringLiteral("增加行"), panel);
+    m_deleteRow = namedButton(QStringLiteral("CmbDeleteRow"), QStringLiteral("删除行"), panel);
     for (QPushButton* b : {m_batch, import, budget, m_deleteRow, addRow})
         tools->addWidget(b);
     tools->addStretch(1);
@@ -291,7 +275,6 @@ void ReceiptWindow::buildLines(QWidget* panel)
                             {E::Combo, combo},
                             {E::Number, number}},
                            kLineRows, panel);
-    m_lines->setObjectName(QStringLiteral("MSH"));
     m_lines->numberChars = QStringLiteral(".-");
     m_lines->grid()->setColWidthsTwips({500, 1600, 1400, 1600, 1400, 700, 1400, 1400, 1400, 1600, 1000, 1200, 1200});
     panel->layout()->addWidget(m_lines);
@@ -309,7 +292,7 @@ void ReceiptWindow::buildFooter(QWidget* panel)
     auto* footer = new QWidget(panel);
     auto* grid = new QGridLayout(footer);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_txt[3] = textBox(QStringLiteral("Txt(3)"), footer);
+    m_txt[3] = headerTextBox(QStringLiteral("Txt(3)"), footer);
     m_offset = new QCheckBox(QStringLiteral("冲销"), footer);
     m_offset->setObjectName(QStringLiteral("Ck"));
     m_offset->setEnabled(false);

@@ -63,22 +63,6 @@ EntryWindowSpec budgetSpec()
     return s;
 }
 
-QLineEdit* textBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(255);
-    shadeOnFocus(box);
-    return box;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 // A figure as the line grid writes it: plain decimal text, no trailing zeros.
 QString figure(double v)
 {
@@ -101,13 +85,13 @@ void BudgetWindow::buildHeader(QWidget* panel)
 {
     auto* header = new QWidget(panel);
     auto* grid = new QGridLayout(header);
-    m_number = textBox(QStringLiteral("Txt(0)"), header);
+    m_number = headerTextBox(QStringLiteral("Txt(0)"), header);
     m_number->setReadOnly(true);
-    m_name = textBox(QStringLiteral("Txt(1)"), header);
-    m_date = textBox(QStringLiteral("Txt(2)"), header);
-    m_maker = textBox(QStringLiteral("Txt(3)"), header);
+    m_name = headerTextBox(QStringLiteral("Txt(1)"), header);
+    m_date = headerTextBox(QStringLiteral("Txt(2)"), header);
+    m_maker = headerTextBox(QStringLiteral("Txt(3)"), header);
     m_maker->setReadOnly(true);
-    m_remark = textBox(QStringLiteral("Txt(4)"), header);
+    m_remark = headerTextBox(QStringLiteral("Txt(4)"), header);
     m_site = new QComboBox(header);
     m_site->setObjectName(QStringLiteral("Cmb(0)"));
     m_site->setEditable(true);
@@ -121,8 +105,8 @@ void BudgetWindow::buildHeader(QWidget* panel)
     m_picker = new QDateEdit(ctx().clock().today(), header);
     m_picker->setObjectName(QStringLiteral("DTP"));
     m_picker->setCalendarPopup(true);
-    auto* siteButton = button(QStringLiteral("cmdgd"), QStringLiteral("…"), header);
-    auto* dateButton = button(QStringLiteral("Command1(0)"), QStringLiteral("…"), header);
+    auto* siteButton = namedButton(QStringLiteral("cmdgd"), QStringLiteral("…"), header);
+    auto* dateButton = namedButton(QStringLiteral("Command1(0)"), QStringLiteral("…"), header);
     siteButton->setMaximumWidth(32);
     dateButton->setMaximumWidth(32);
 
@@ -165,10 +149,10 @@ void BudgetWindow::buildHeader(QWidget* panel)
 void BudgetWindow::buildLines(QWidget* panel)
 {
     auto* tools = new QHBoxLayout;
-    auto* load = button(QStringLiteral("CmdLoad"), QStringLiteral("批量选择"), panel);
-    auto* import = button(QStringLiteral("CmdInport"), QStringLiteral("Excel数据导入"), panel);
-    auto* addRow = button(QStringLiteral("CmdAddRow"), QStringLiteral("增加行"), panel);
-    m_deleteRow = button(QStringLiteral("CmbDeleteRow"), QStringLiteral("删除行"), panel);
+    auto* load = namedButton(QStringLiteral("CmdLoad"), QStringLiteral("批量选择"), panel);
+    auto* import = namedButton(QStringLiteral("CmdInport"), QStringLiteral("Excel数据导入"), panel);
+    auto* addRow = namedButton(QStringLiteral("CmdAddRow"), QStringLiteral("增加行"), panel);
+    m_deleteRow = namedButton(QStringLiteral("CmbDeleteRow"), QStringLiteral("删除行"), panel);
     for (QPushButton* b : {load, import, addRow, m_deleteRow})
         tools->addWidget(b);
     tools->addStretch(1);
