@@ -1,7 +1,8 @@
 -- Receipt notes ("RK" numbers): one row per line, the note's header values repeated on every
 -- line. 总量 is the quantity received (negative on a returned-goods note); 数量 counts vehicle
 -- loads and 吨位 is the load of one vehicle. Quantities taken against a plan or a supply
--- contract are summed by 计划编号 / 合同编号 with 品名 and 规格.
+-- contract are summed by 计划编号 / 合同编号 with 品名 and 规格. 行号 keeps the lines in the
+-- order they were saved (1 … n).
 CREATE TABLE 材料入库表 (
     编号 TEXT NOT NULL,
     原始单号 TEXT,
@@ -36,10 +37,14 @@ CREATE TABLE 材料入库表 (
     冲销金额 NUM DEFAULT 0,
     现付标志 FLAG DEFAULT 0,
     结算标志 FLAG DEFAULT 0,
-    结算日期 DATE
+    结算日期 DATE,
+    行号 INT
 );
 CREATE INDEX ix_材料入库表_编号 ON 材料入库表 (编号);
 CREATE INDEX ix_材料入库表_工地名称_日期 ON 材料入库表 (工地名称, 日期);
 CREATE INDEX ix_材料入库表_计划编号_品名_规格 ON 材料入库表 (计划编号, 品名, 规格);
 CREATE INDEX ix_材料入库表_合同编号_品名_规格 ON 材料入库表 (合同编号, 品名, 规格);
 CREATE INDEX ix_材料入库表_姓名 ON 材料入库表 (姓名);
+CREATE INDEX ix_材料入库表_状态_工地名称 ON 材料入库表 (状态, 工地名称);
+CREATE INDEX ix_材料入库表_品名_规格_日期 ON 材料入库表 (品名, 规格, 日期);
+CREATE INDEX ix_材料入库表_工地名称_品名_规格 ON 材料入库表 (工地名称, 品名, 规格);

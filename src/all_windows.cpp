@@ -3,6 +3,8 @@
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
 #include "materials/master/master_windows.h"
+#include "materials/receipts/receipt_audit_window.h"
+#include "materials/receipts/receipt_window.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/doc_query/query_opener.h"
@@ -31,6 +33,8 @@ void registerAllWindows(WindowRegistry& registry)
     matpick::registerStockPickerWindows(registry);
     people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
+    receipts::registerReceiptWindows(registry);
+    receipts::registerReceiptAuditWindows(registry);
     site::registerSiteRecordWindows(registry);
     contracts::registerContractWindows(registry);
 }

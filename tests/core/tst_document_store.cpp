@@ -123,6 +123,31 @@ private slots:
         QCOMPARE(second.fingerprint, engine.fingerprint(m_kind, first.key));
     }
 
+    // A kind that books otherwise at save than at an approval: its own
+    // postings run in place of onEffective, and only when in force.
+    void effectiveAtSaveReplacesTheKinds()
+    {
+        test::TestDb t;
+        YQ_REQUIRE_DB(t);
+        Db& db = t.db();
+        QVERIFY(test::makeTestTable(db));
+        Calls calls;
+        registerCalls(calls);
+        AuditEngine engine(db, test::sessionOf("张三"));
+        int own = 0;
+        for (int depth : {0, 1}) {
+            setDepth(db, depth);
+            DocumentSave s = saveOf(m_kind, calls, "", true);
+            s.effectiveAtSave = [&own](Db&, const DocRef&) {
+                ++own;
+                return true;
+            };
+            QVERIFY(saveDocument(engine, s).ok());
+        }
+        QCOMPARE(own, 1);
+        QCOMPARE(calls.effective, 0);
+    }
+
     // An approval given after the maker loaded the document: his save and
     // delete are refused and the approval stays.
     void approvalBetweenLoadAndChange_data()

@@ -58,10 +58,12 @@ inline void addReceipt(Db& db, const QString& number, const QString& site, const
                        const QString& contract, const Material& m, double qty, double price = 0,
                        const QString& warehouse = QStringLiteral("一号库"), int state = 1)
 {
-    db.exec("insert into 材料入库表(编号,工地名称,姓名,计划编号,合同编号,类别,类别2,品名,规格,单位,总量,单价,金额,库房名称,状态,级别)"
-            " values (?,?,'宏达建材',?,?,?,?,?,?,?,?,?,?,?,?,0)",
+    // Lines numbered in the order they are added, as a save numbers them.
+    const int line = db.firstValue("select count(*) from 材料入库表 where 编号 = ?", {number}).toInt() + 1;
+    db.exec("insert into 材料入库表(编号,工地名称,姓名,计划编号,合同编号,类别,类别2,品名,规格,单位,总量,单价,金额,库房名称,状态,级别,"
+            "行号) values (?,?,'宏达建材',?,?,?,?,?,?,?,?,?,?,?,?,0,?)",
             {number, site, plan, contract, m.category, m.category2, m.name, m.spec, m.unit, qty, price, qty * price,
-             warehouse, state});
+             warehouse, state, line});
 }
 
 inline void addDelivery(Db& db, const QString& number, const QString& site, const QString& plan,

@@ -231,7 +231,7 @@ private slots:
         YQ_REQUIRE_DB(f.t);
         addReceipt(f.db(), "RK1", kSite1, "", "", kRebar, 3, 4000, "一号库", 0);
         addReceipt(f.db(), "RK1", kSite1, "", "", kCement, 10, 480, "");
-        f.db().exec("insert into 材料入库表(编号,工地名称,类别,品名,规格) values ('RK1',?,'地材','砂','中砂')", {kSite1});
+        f.db().exec("insert into 材料入库表(编号,工地名称,类别,品名,规格,行号) values ('RK1',?,'地材','砂','中砂',3)", {kSite1});
         addReceipt(f.db(), "RK2", kSite1, "", "", kWire, 1);
         ListQuery q = byNumber(kSite1, "RK1");
         Listing l = listReceiptLines(f.db(), f.ctx.session(), q);

@@ -132,7 +132,8 @@ DocumentOutcome saveDocument(AuditEngine& engine, const DocumentSave& save)
         return failed();
     if (kind.audit && audit.inForce()) {
         const AuditRules& rules = auditRulesFor(*kind.audit);
-        if (rules.onEffective && !rules.onEffective(db, ref))
+        const auto& effective = save.effectiveAtSave ? save.effectiveAtSave : rules.onEffective;
+        if (effective && !effective(db, ref))
             return failed();
     }
     if (!tx.commit())

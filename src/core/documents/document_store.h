@@ -39,6 +39,10 @@ struct DocumentSave {
     // stored rows, and their removal before the rows are rewritten.
     std::function<bool(Db&, const DocRef&)> postAtSave;
     std::function<bool(Db&, const DocRef&)> unpostAtSave;
+    // A save that puts the document in force (depth 0) makes these postings
+    // in place of the kind's onEffective, where the save books otherwise
+    // than an approval does; unset: the kind's onEffective.
+    std::function<bool(Db&, const DocRef&)> effectiveAtSave;
 };
 
 struct DocumentOutcome {

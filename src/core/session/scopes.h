@@ -8,6 +8,10 @@
 
 namespace yq {
 
+// The refusals of a site or warehouse outside the user's scope.
+inline const QString kNoSiteRight = QStringLiteral("您没有该工地的操作权限！");
+inline const QString kNoWarehouseRight = QStringLiteral("您没有该库房的操作权限！");
+
 // A piece of SQL with the values bound to its placeholders, to be appended
 // to a statement together with its arguments.
 struct SqlClause {

@@ -62,6 +62,11 @@ QString creationQuestion(StockKey key, const StockLine& l)
            QStringLiteral("中没有:") + l.subCategory + QLatin1Char(',') + l.name + QLatin1Char(',') + l.spec + tail;
 }
 
+QString missingRowText(const StockLine& l)
+{
+    return QStringLiteral("材料库中没有") + l.name + QLatin1Char(',') + l.spec + QStringLiteral("该种物资请核实！");
+}
+
 QString keyWhere(StockKey key)
 {
     QString sql = QStringLiteral("类别 = ? and 品名 = ? and 规格 = ? and 库房编号 = ?");
@@ -313,6 +318,9 @@ bool Poster::post(const StockLine& l, StockNotes& notes)
         switch (l.ifMissing) {
         case MissingStockRow::Skip:
             return tx.commit() || fail(notes, kUpdateFailed);
+        case MissingStockRow::SkipNoted:
+            notes.warnings << missingRowText(l);
+            return tx.commit() || fail(notes, kUpdateFailed);
         case MissingStockRow::Refuse:
             return fail(notes, kCreateFailed);
         case MissingStockRow::Create:
@@ -413,8 +421,7 @@ bool PrepareStockLines(Db& db, Prompt& prompt, StockKey key, QList<StockLine>& l
             continue;
         }
         if (!allowCreate) {
-            prompt.ask(QStringLiteral("材料库中没有") + l.name + QLatin1Char(',') + l.spec +
-                       QStringLiteral("该种物资请核实！"));
+            prompt.ask(missingRowText(l));
             prompt.message(kCreateFailed);
             return false;
         }

@@ -31,6 +31,9 @@ enum class MissingStockRow {
     Refuse, // the posting fails (the user could not create the row)
     Create, // the user agreed: create the row with the line's own figures
     Skip,   // the user declined: post nothing for this line
+    // A reversal (edit, delete) whose row has gone since it was posted: post
+    // nothing and tell the user after the transaction.
+    SkipNoted,
 };
 
 struct StockLine {

@@ -8,6 +8,7 @@
 
 class QEvent;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace yq {
@@ -36,6 +37,7 @@ inline const QColor kFocusShade(0xEF, 0xEF, 0xEF);
 
 // A field turns light grey while it has the focus and white again after.
 void shadeOnFocus(QWidget* field);
+
 
 // Typed characters other than digits and "." are dropped with the message
 // ("必须为数字" unless the window words it otherwise); editing keys pass.

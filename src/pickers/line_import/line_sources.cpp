@@ -290,8 +290,10 @@ Listing listReceiptLines(Db& db, const Session& session, const ListQuery& q)
     const QString number = q.number.trimmed();
     w.eq(u("工地名称"), q.site.trimmed()).eq(u("编号"), number).eqIfGiven(u("类别"), q.category.trimmed());
     w.keyword(db, q.keyword.trimmed()).add(session.sites.in(u("工地名称")));
-    Listing out = plainListing(db, u("select 库房名称,类别,类别2,品名,规格,单位,总量,单价,金额 from 材料入库表") + w.sql(),
-                               w.args, number);
+    // Lines in the order they were saved.
+    Listing out = plainListing(
+        db, u("select 库房名称,类别,类别2,品名,规格,单位,总量,单价,金额 from 材料入库表") + w.sql() + u(" order by 行号"),
+        w.args, number);
     // A missing quantity, price or amount reads 0.
     for (QStringList& row : out.rows)
         for (int c = 7; c <= 9; ++c)

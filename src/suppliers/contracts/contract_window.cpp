@@ -640,10 +640,9 @@ bool ContractWindow::writeRows(Db& db, const QString& key, const AuditStart& aud
     return writeContractRows(db, key, check.header, m_saved, audit);
 }
 
-DocumentOutcome ContractWindow::deleteStored(const QString& key)
+DocumentOutcome ContractWindow::runDelete(AuditEngine& engine, const QString& key, const QByteArray& fingerprint)
 {
-    AuditEngine e = engine();
-    return deleteContract(e, key, loadedFingerprint());
+    return deleteContract(engine, key, fingerprint);
 }
 
 void ContractWindow::afterSave(const DocumentOutcome& outcome)

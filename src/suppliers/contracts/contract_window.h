@@ -44,7 +44,7 @@ protected:
     void prepareNew(const QString& shownNumber) override;
     bool checkInput() override;
     bool writeRows(Db& db, const QString& key, const AuditStart& audit) override;
-    DocumentOutcome deleteStored(const QString& key) override;
+    DocumentOutcome runDelete(AuditEngine& engine, const QString& key, const QByteArray& fingerprint) override;
     void afterSave(const DocumentOutcome& outcome) override;
     bool loadDocument(const QString& key) override;
     void afterLoad() override;

@@ -149,14 +149,6 @@ bool EntryWindowBase::unpostAtSave(Db&, const DocRef&)
 
 void EntryWindowBase::afterSave(const DocumentOutcome&) {}
 
-DocumentOutcome EntryWindowBase::deleteStored(const QString& key)
-{
-    AuditEngine e = engine();
-    return deleteDocument(
-        e, m_spec.kind, key, documentSubKey(), m_fingerprint,
-        [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
-}
-
 void EntryWindowBase::pressKey(EntryKey role)
 {
     for (const auto& [k, a] : m_keys)
@@ -257,7 +249,8 @@ void EntryWindowBase::doDelete()
         return;
     if (!m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
         return;
-    const DocumentOutcome gone = deleteStored(key);
+    AuditEngine e = engine();
+    const DocumentOutcome gone = runDelete(e, key, m_fingerprint);
     if (!gone.ok()) {
         m_ctx.prompt().message(gone.message);
         return;
@@ -270,6 +263,19 @@ void EntryWindowBase::doDelete()
     setKeyEnabled(EntryKey::Print, true);
     setKeyEnabled(EntryKey::Delete, false);
     setKeyEnabled(EntryKey::Save, false);
+    afterDelete();
+}
+
+DocumentOutcome EntryWindowBase::runSave(AuditEngine& engine, const DocumentSave& save)
+{
+    return saveDocument(engine, save);
+}
+
+DocumentOutcome EntryWindowBase::runDelete(AuditEngine& engine, const QString& key, const QByteArray& fingerprint)
+{
+    return deleteDocument(
+        engine, m_spec.kind, key, documentSubKey(), fingerprint,
+        [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
 }
 
 void EntryWindowBase::doSave()
@@ -291,7 +297,7 @@ void EntryWindowBase::doSave()
     save.postAtSave = [this](Db& db, const DocRef& ref) { return postAtSave(db, ref); };
     save.unpostAtSave = [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); };
     AuditEngine e = engine();
-    const DocumentOutcome saved = saveDocument(e, save);
+    const DocumentOutcome saved = runSave(e, save);
     if (!saved.ok()) {
         m_ctx.prompt().message(saved.message);
         return;

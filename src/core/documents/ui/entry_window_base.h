@@ -99,11 +99,19 @@ protected:
     // Postings every save makes (stock) and their removal, from stored rows.
     virtual bool postAtSave(Db& db, const DocRef& ref);
     virtual bool unpostAtSave(Db& db, const DocRef& ref);
-    // Deletes the stored document in one transaction (the kit's delete by
-    // default); a kind whose document spans tables deletes them all here.
-    virtual DocumentOutcome deleteStored(const QString& key);
     // After a committed save: print questions and messages.
     virtual void afterSave(const DocumentOutcome& outcome);
+    // Runs the save (saveDocument with the hooks above by default); a kind
+    // whose save keeps more state around the transaction (postings to tell
+    // the user about after it, its own refusals) runs its own and answers
+    // with the outcome whose message the window shows.
+    virtual DocumentOutcome runSave(AuditEngine& engine, const DocumentSave& save);
+    // After a committed delete, once the window was cleared and its keys set.
+    virtual void afterDelete() {}
+    // Runs the delete of a stored document in one transaction
+    // (deleteDocument by default); a kind whose document spans tables
+    // deletes them all here.
+    virtual DocumentOutcome runDelete(AuditEngine& engine, const QString& key, const QByteArray& fingerprint);
     // Reads the stored document (header and lines) into the fields; false
     // when it is gone or could not be read.
     virtual bool loadDocument(const QString& key) = 0;

@@ -1,0 +1,94 @@
+#include "materials/receipts/receipt_import.h"
+
+#include "documents/line_sink.h"
+#include "materials/receipts/receipt_draft.h"
+#include "sheets/sheet_reader.h"
+#include "util/numbers.h"
+
+#include <QRegularExpression>
+
+namespace yq::receipts {
+
+namespace {
+
+bool isFigureColumn(int col)
+{
+    return col == ColQty || col == ColPrice || col == ColAmount;
+}
+
+// "1,200" would read as 1: a number followed by a grouping comma and a digit.
+bool hasGroupedNumber(const QString& cell)
+{
+    static const QRegularExpression grouped(QStringLiteral("^\\s*[-+]?\\d+(\\.\\d+)?,\\d"));
+    return grouped.match(cell).hasMatch();
+}
+
+bool rowFree(LineSink& grid, int row)
+{
+    for (int c = ColCategory; c < LineColCount; ++c)
+        if (!grid.lineCell(row, c).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+ReceiptSheetRead ReadReceiptSheet(const QString& path)
+{
+    ReceiptSheetRead out;
+    const SheetResult read = readSheet(path, kReceiptSheet);
+    if (!read.ok()) {
+        out.message = read.message;
+        return out;
+    }
+    const SheetTable& sheet = read.table;
+    for (int row = 1; row < sheet.rowCount(); ++row) {
+        if (sheet.text(row, ColCategory).isEmpty())
+            break;
+        QStringList line(LineColCount);
+        for (int col = ColCategory; col < LineColCount; ++col) {
+            const QString cell = sheet.text(row, col);
+            if (!isFigureColumn(col)) {
+                line[col] = cell;
+                continue;
+            }
+            if (hasGroupedNumber(cell)) {
+                out.lines.clear();
+                out.message = QStringLiteral("工作表“%1”第%2行%3列的“%4”含有千位分隔符，没有导入任何数据！")
+                                  .arg(kReceiptSheet)
+                                  .arg(row + 1)
+                                  .arg(QChar(u'A' + col))
+                                  .arg(cell);
+                return out;
+            }
+            line[col] = plainNumber(leadingNumber(cell));
+        }
+        out.lines << line;
+    }
+    out.ok = true;
+    return out;
+}
+
+int PlaceReceiptLines(LineSink& grid, const QList<QStringList>& lines)
+{
+    int placed = 0;
+    int row = 1;
+    for (const QStringList& line : lines) {
+        const int rows = grid.lineRowCount();
+        while (row <= rows && !rowFree(grid, row))
+            ++row;
+        if (row > rows) {
+            row = grid.appendLineRow();
+            if (row < 1)
+                break;
+        }
+        grid.setLineCell(row, ColNo, QString::number(row));
+        for (int col = ColCategory; col < LineColCount; ++col)
+            grid.setLineCell(row, col, line.value(col));
+        ++placed;
+        ++row;
+    }
+    return placed;
+}
+
+} // namespace yq::receipts
