@@ -2,6 +2,7 @@
 
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
+#include "materials/issues/issue_window.h"
 #include "materials/master/master_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
@@ -30,6 +31,7 @@ void registerAllWindows(WindowRegistry& registry)
     matpick::registerStockPickerWindows(registry);
     people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
+    issues::registerIssueWindows(registry);
     site::registerSiteRecordWindows(registry);
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 const QString kDbFailed = QStringLiteral("操作数据库失败或网络中断,请稍后再试！");
 const QString kNotRegistered = QStringLiteral("此库房没有在库房设置中登记！");
-const QString kNoWarehouseRight = QStringLiteral("您没有该库房的操作权限！");
-const QString kNoSiteRight = QStringLiteral("您没有该工地的操作权限！");
+const QString& kNoWarehouseRight = scope_msg::kNoWarehouse;
+const QString& kNoSiteRight = scope_msg::kNoSite;
 const QString kUserMissing = QStringLiteral("用户不存在，请检查！");
 
 CopyResult refused(const QString& message)

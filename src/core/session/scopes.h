@@ -63,4 +63,10 @@ private:
     QList<int> m_numbers;
 };
 
+// What a user is told when a typed site or warehouse lies outside his scope.
+namespace scope_msg {
+inline const QString kNoSite = QStringLiteral("您没有该工地的操作权限！");
+inline const QString kNoWarehouse = QStringLiteral("您没有该库房的操作权限！");
+} // namespace scope_msg
+
 } // namespace yq

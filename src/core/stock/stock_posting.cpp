@@ -62,6 +62,11 @@ QString creationQuestion(StockKey key, const StockLine& l)
            QStringLiteral("中没有:") + l.subCategory + QLatin1Char(',') + l.name + QLatin1Char(',') + l.spec + tail;
 }
 
+QString missingRowText(const StockLine& l)
+{
+    return QStringLiteral("材料库中没有") + l.name + QLatin1Char(',') + l.spec + QStringLiteral("该种物资请核实！");
+}
+
 QString keyWhere(StockKey key)
 {
     QString sql = QStringLiteral("类别 = ? and 品名 = ? and 规格 = ? and 库房编号 = ?");
@@ -309,6 +314,11 @@ bool Poster::post(const StockLine& l, StockNotes& notes)
         switch (l.ifMissing) {
         case MissingStockRow::Skip:
             return tx.commit() || fail(notes, kUpdateFailed);
+        case MissingStockRow::Notice:
+            if (!tx.commit())
+                return fail(notes, kUpdateFailed);
+            notes.warnings << missingRowText(l);
+            return true;
         case MissingStockRow::Refuse:
             return fail(notes, kCreateFailed);
         case MissingStockRow::Create:
@@ -379,8 +389,7 @@ bool PrepareStockLines(Db& db, Prompt& prompt, StockKey key, QList<StockLine>& l
             continue;
         }
         if (!allowCreate) {
-            prompt.ask(QStringLiteral("材料库中没有") + l.name + QLatin1Char(',') + l.spec +
-                       QStringLiteral("该种物资请核实！"));
+            prompt.ask(missingRowText(l));
             prompt.message(kCreateFailed);
             return false;
         }

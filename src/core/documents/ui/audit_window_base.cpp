@@ -187,6 +187,8 @@ void AuditWindowBase::buildDecisionPanel(QWidget* parent)
         if (k.hasSubKey())
             history = AuditHistoryKey::ofContractPart(m_shown->key, m_shown->subKey.value_or(0), k.logTag,
                                                       m_shown->site);
+        if (k.historyByTag)
+            history.tag = k.logTag;
         showAuditHistory(m_ctx, history);
     });
     m_panel->setMinimumWidth(300);

@@ -253,9 +253,10 @@ void EntryWindowBase::doDelete()
         e, m_spec.kind, key, documentSubKey(), m_fingerprint,
         [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
     if (!gone.ok()) {
-        m_ctx.prompt().message(gone.message);
+        reportRefusal(gone);
         return;
     }
+    afterDelete();
     clearAll();
     m_loadedKey.clear();
     m_fingerprint.clear();
@@ -264,6 +265,11 @@ void EntryWindowBase::doDelete()
     setKeyEnabled(EntryKey::Print, true);
     setKeyEnabled(EntryKey::Delete, false);
     setKeyEnabled(EntryKey::Save, false);
+}
+
+void EntryWindowBase::reportRefusal(const DocumentOutcome& outcome)
+{
+    m_ctx.prompt().message(outcome.message);
 }
 
 void EntryWindowBase::doSave()
@@ -284,7 +290,7 @@ void EntryWindowBase::doSave()
     AuditEngine e = engine();
     const DocumentOutcome saved = saveDocument(e, save);
     if (!saved.ok()) {
-        m_ctx.prompt().message(saved.message);
+        reportRefusal(saved);
         return;
     }
     m_isNew = false;
@@ -373,6 +379,8 @@ void EntryWindowBase::showHistory()
     if (m_spec.kind.audit && m_spec.kind.audit->hasSubKey())
         history = AuditHistoryKey::ofContractPart(key, documentSubKey().value_or(0), m_spec.kind.audit->logTag,
                                                   documentSite().trimmed());
+    if (m_spec.kind.audit && m_spec.kind.audit->historyByTag)
+        history.tag = m_spec.kind.audit->logTag;
     showAuditHistory(m_ctx, history);
 }
 

@@ -96,6 +96,11 @@ protected:
     virtual bool unpostAtSave(Db& db, const DocRef& ref);
     // After a committed save: print questions and messages.
     virtual void afterSave(const DocumentOutcome& outcome);
+    // A save or delete that was refused or rolled back: tells the user why
+    // (the outcome's message unless the kind knows better).
+    virtual void reportRefusal(const DocumentOutcome& outcome);
+    // After a committed delete, before the window clears (notices).
+    virtual void afterDelete() {}
     // Reads the stored document (header and lines) into the fields; false
     // when it is gone or could not be read.
     virtual bool loadDocument(const QString& key) = 0;
