@@ -26,3 +26,6 @@ CREATE TABLE 材料出库表 (
 CREATE INDEX ix_材料出库表_编号 ON 材料出库表 (编号);
 CREATE INDEX ix_材料出库表_工地名称_日期 ON 材料出库表 (工地名称, 日期);
 CREATE INDEX ix_材料出库表_品名_规格 ON 材料出库表 (品名, 规格);
+-- The audit lists: waiting notes by state and site, passed ones latest first.
+CREATE INDEX ix_材料出库表_状态_工地名称 ON 材料出库表 (状态, 工地名称);
+CREATE INDEX ix_材料出库表_日期 ON 材料出库表 (日期);
