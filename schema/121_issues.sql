@@ -1,5 +1,6 @@
 -- Issue notes: one row per issue line ("CK" numbers); the note's header and audit columns stand
--- on every line. 承包商名称 is the receiving unit, 提货人姓名 the picker. 数量 is never written.
+-- on every line. 承包商名称 is the receiving unit, 提货人姓名 the picker. 数量 is never written;
+-- 行号 keeps the lines in the order they were saved.
 CREATE TABLE 材料出库表 (
     编号 TEXT NOT NULL,
     日期 DATE,
@@ -19,7 +20,12 @@ CREATE TABLE 材料出库表 (
     单价 NUM,
     金额 NUM,
     数量 NUM,
-    @AUDIT
+    @AUDIT,
+    行号 INT
 );
 CREATE INDEX ix_材料出库表_编号 ON 材料出库表 (编号);
 CREATE INDEX ix_材料出库表_工地名称_日期 ON 材料出库表 (工地名称, 日期);
+CREATE INDEX ix_材料出库表_品名_规格 ON 材料出库表 (品名, 规格);
+-- The audit lists: waiting notes by state and site, passed ones latest first.
+CREATE INDEX ix_材料出库表_状态_工地名称 ON 材料出库表 (状态, 工地名称);
+CREATE INDEX ix_材料出库表_日期 ON 材料出库表 (日期);

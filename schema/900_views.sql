@@ -20,7 +20,7 @@ SELECT
     cast(0 AS double precision) AS dcrkje,
     cast(0 AS double precision) AS dczjje,
     cast(0 AS double precision) AS DbRkJe,
-    cast(0 AS double precision) AS dcckje,
+    (SELECT sum(c.金额) FROM 材料出库表 c WHERE c.工地名称 = s.工地名称 AND c.状态 = 1) AS dcckje,
     cast(0 AS double precision) AS dctkje,
     cast(0 AS double precision) AS DcXfJe,
     cast(0 AS double precision) AS DcZjXfJe,
@@ -125,3 +125,7 @@ UNION ALL
 SELECT 工地名称, 类别, 品名, 规格, 单位, 0, 0, 总量 FROM 材料入库表
 UNION ALL
 SELECT 工地名称, 类别, 品名, 规格, 单位, 0, 0, 总量 FROM 大材直进直出表;
+
+-- Materials issued: every stored issue line, whatever its audit (stock moves at save).
+CREATE VIEW 大材出库视图 AS
+SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, 总量 AS zl, 金额 AS je FROM 材料出库表;

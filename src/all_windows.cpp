@@ -2,6 +2,7 @@
 
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
+#include "materials/issues/issue_window.h"
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
 #include "materials/receipts/receipt_window.h"
@@ -35,6 +36,7 @@ void registerAllWindows(WindowRegistry& registry)
     budgets::registerBudgetWindows(registry);
     receipts::registerReceiptWindows(registry);
     receipts::registerReceiptAuditWindows(registry);
+    issues::registerIssueWindows(registry);
     site::registerSiteRecordWindows(registry);
     contracts::registerContractWindows(registry);
 }

@@ -191,7 +191,7 @@ void AuditDepthWindow::save()
         return;
     }
     if (!m_ctx.session().sites.contains(site)) {
-        m_ctx.prompt().message(QStringLiteral("您没有该工地的操作权限！"));
+        m_ctx.prompt().message(kNoSiteRight);
         return;
     }
     if (!askOperationPassword(m_ctx, op_type::kAuditDepths)) {

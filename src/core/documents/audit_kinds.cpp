@@ -211,6 +211,14 @@ QVector<AuditKind> build()
                   "该合同六级审核已经通过，该级别无法反审核五级！"});
     contract.searchColumns = {QStringLiteral("编号"), QStringLiteral("甲方"), QStringLiteral("乙方"),
                               QStringLiteral("工地名称")};
+    // Issue notes: stock moves at save, so the audit posts nothing.
+    AuditKind& issue = kinds[4];
+    issue.historyByTag = true;
+    issue.withdrawQuestion = QStringLiteral("您确认要删除该条审核吗！");
+    issue.noDocumentMessage = QStringLiteral("请在待审核列表里选择要审核的出库单！");
+    issue.nextLevelRefusals = refusals({"该单据二级审核已经通过，无法反审核一级！",
+                                        "该单据三级审核已经通过，无法反审核二级！", "该单据四级已经通过，无法反审核三级！",
+                                        "该单据五级已经通过，无法反审核四级！", "该单据六级已经通过，无法反审核五级！"});
     return kinds;
 }
 

@@ -61,6 +61,9 @@ struct AuditKind {
     QString makerColumn;    // the edit lock's maker
     QString ownerColumn;    // whose work list offers a rejected document
     QString logTag;         // 审核日志表.标识: "RK", "YS" …
+    // The history windows show only the log rows of this tag (kinds whose
+    // numbers another table also uses).
+    bool historyByTag = false;
     QString depthFunction;  // 功能名称 of its depth in 功能审核级别表
     QString priceHideFunction; // level switch hiding prices; empty: none
 

@@ -67,4 +67,5 @@ private:
     QList<int> m_numbers;
 };
 
+// What a user is told when a typed site or warehouse lies outside his scope.
 } // namespace yq

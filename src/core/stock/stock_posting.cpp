@@ -318,9 +318,11 @@ bool Poster::post(const StockLine& l, StockNotes& notes)
         switch (l.ifMissing) {
         case MissingStockRow::Skip:
             return tx.commit() || fail(notes, kUpdateFailed);
-        case MissingStockRow::SkipNoted:
+        case MissingStockRow::Notice:
+            if (!tx.commit())
+                return fail(notes, kUpdateFailed);
             notes.warnings << missingRowText(l);
-            return tx.commit() || fail(notes, kUpdateFailed);
+            return true;
         case MissingStockRow::Refuse:
             return fail(notes, kCreateFailed);
         case MissingStockRow::Create:

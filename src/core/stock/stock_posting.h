@@ -31,9 +31,10 @@ enum class MissingStockRow {
     Refuse, // the posting fails (the user could not create the row)
     Create, // the user agreed: create the row with the line's own figures
     Skip,   // the user declined: post nothing for this line
-    // A reversal (edit, delete) whose row has gone since it was posted: post
-    // nothing and tell the user after the transaction.
-    SkipNoted,
+    // Putting back what a stored document took out, when the row has gone
+    // since: post nothing for this line and tell the user after the
+    // transaction ("材料库中没有…该种物资请核实！").
+    Notice,
 };
 
 struct StockLine {

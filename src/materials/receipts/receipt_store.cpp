@@ -105,7 +105,7 @@ bool reverseStoredStock(Db& db, const QString& number, StockNotes& notes)
     if (!storedStockLines(db, number, StockOp::Issue, lines))
         return false;
     for (StockLine& l : lines)
-        l.ifMissing = MissingStockRow::SkipNoted;
+        l.ifMissing = MissingStockRow::Notice;
     return postStockLines(db, StockKey::WithLb2, lines, notes);
 }
 

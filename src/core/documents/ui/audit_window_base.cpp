@@ -101,6 +101,9 @@ void AuditWindowBase::buildFrame(const WindowArgs&)
     files->setObjectName(QStringLiteral("TabStrip1"));
     m_attach = new AttachmentPanel(m_ctx, m_spec.attachmentRules, files);
     files->addTab(m_attach, QStringLiteral("附件"));
+    if (m_spec.attachments == AuditWindowSpec::Attachments::View)
+        for (const char* key : {"Cmd(1)", "Cmd(3)"})
+            m_attach->findChild<QWidget*>(QString::fromLatin1(key))->hide();
     files->setVisible(m_spec.attachments != AuditWindowSpec::Attachments::None);
     lower->addWidget(files, 1);
     buildDecisionPanel(detail);
@@ -187,6 +190,8 @@ void AuditWindowBase::buildDecisionPanel(QWidget* parent)
         if (k.hasSubKey())
             history = AuditHistoryKey::ofContractPart(m_shown->key, m_shown->subKey.value_or(0), k.logTag,
                                                       m_shown->site);
+        if (k.historyByTag)
+            history.tag = k.logTag;
         showAuditHistory(m_ctx, history);
     });
     m_panel->setMinimumWidth(300);

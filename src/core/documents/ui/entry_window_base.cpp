@@ -252,7 +252,7 @@ void EntryWindowBase::doDelete()
     AuditEngine e = engine();
     const DocumentOutcome gone = runDelete(e, key, m_fingerprint);
     if (!gone.ok()) {
-        m_ctx.prompt().message(gone.message);
+        reportRefusal(gone);
         return;
     }
     clearAll();
@@ -278,6 +278,11 @@ DocumentOutcome EntryWindowBase::runDelete(AuditEngine& engine, const QString& k
         [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
 }
 
+void EntryWindowBase::reportRefusal(const DocumentOutcome& outcome)
+{
+    m_ctx.prompt().message(outcome.message);
+}
+
 void EntryWindowBase::doSave()
 {
     if (!checkInput() || !beforeSave())
@@ -299,7 +304,7 @@ void EntryWindowBase::doSave()
     AuditEngine e = engine();
     const DocumentOutcome saved = runSave(e, save);
     if (!saved.ok()) {
-        m_ctx.prompt().message(saved.message);
+        reportRefusal(saved);
         return;
     }
     m_isNew = false;
@@ -388,6 +393,8 @@ void EntryWindowBase::showHistory()
     if (m_spec.kind.audit && m_spec.kind.audit->hasSubKey())
         history = AuditHistoryKey::ofContractPart(key, documentSubKey().value_or(0), m_spec.kind.audit->logTag,
                                                   documentSite().trimmed());
+    if (m_spec.kind.audit && m_spec.kind.audit->historyByTag)
+        history.tag = m_spec.kind.audit->logTag;
     showAuditHistory(m_ctx, history);
 }
 

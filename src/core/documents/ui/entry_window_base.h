@@ -106,12 +106,16 @@ protected:
     // the user about after it, its own refusals) runs its own and answers
     // with the outcome whose message the window shows.
     virtual DocumentOutcome runSave(AuditEngine& engine, const DocumentSave& save);
-    // After a committed delete, once the window was cleared and its keys set.
+    // After a committed delete, once the window was cleared and its keys set
+    // (notices, the print key).
     virtual void afterDelete() {}
     // Runs the delete of a stored document in one transaction
     // (deleteDocument by default); a kind whose document spans tables
     // deletes them all here.
     virtual DocumentOutcome runDelete(AuditEngine& engine, const QString& key, const QByteArray& fingerprint);
+    // A save or delete that was refused or rolled back: tells the user why
+    // (the outcome's message unless the kind knows better).
+    virtual void reportRefusal(const DocumentOutcome& outcome);
     // Reads the stored document (header and lines) into the fields; false
     // when it is gone or could not be read.
     virtual bool loadDocument(const QString& key) = 0;

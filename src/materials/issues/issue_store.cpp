@@ -1,0 +1,228 @@
+#include "materials/issues/issue_store.h"
+
+#include "db/db.h"
+#include "documents/audit_kinds.h"
+#include "seams/prompt.h"
+#include "session/session.h"
+#include "util/money.h"
+#include "util/numbers.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace yq::issues {
+
+namespace {
+
+constexpr int kIssueKindIndex = 5;
+
+QString text(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// An empty cell is stored as empty text, not as null.
+QString stored(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+const QString kLineSelect = QStringLiteral(
+    "select 库房名称, 类别, 类别2, 品名, 规格, 单位, 总量, 单价, 金额 from 材料出库表 where 编号 = ? order by 行号");
+
+IssueLine lineOf(const QSqlQuery& q, int first)
+{
+    IssueLine l;
+    l.warehouse = text(q.value(first));
+    l.category = text(q.value(first + 1));
+    l.category2 = text(q.value(first + 2));
+    l.name = text(q.value(first + 3));
+    l.spec = text(q.value(first + 4));
+    l.unit = text(q.value(first + 5));
+    l.qty = q.value(first + 6).toDouble();
+    l.price = q.value(first + 7).toDouble();
+    l.amount = q.value(first + 8).toDouble();
+    return l;
+}
+
+StockLine stockLineOf(const IssueLine& l, StockOp op)
+{
+    StockLine s;
+    s.op = op;
+    s.category = l.category;
+    s.subCategory = l.category2;
+    s.name = l.name;
+    s.spec = l.spec;
+    s.unit = l.unit;
+    s.warehouse = l.warehouse;
+    s.quantity = l.qty;
+    s.amount = l.amount;
+    return s;
+}
+
+// The stored lines as stock postings; nullopt when they can't be read.
+std::optional<QList<StockLine>> storedStockLines(Db& db, const QString& key, StockOp op, MissingStockRow ifMissing)
+{
+    QList<StockLine> lines;
+    const bool ok = db.forEach(kLineSelect, {key.trimmed()}, [&](const QSqlQuery& q) {
+        StockLine s = stockLineOf(lineOf(q, 0), op);
+        s.ifMissing = ifMissing;
+        lines << s;
+    });
+    if (!ok)
+        return std::nullopt;
+    return lines;
+}
+
+bool postStored(Db& db, const QString& key, StockOp op, MissingStockRow ifMissing, StockNotes& notes)
+{
+    const auto lines = storedStockLines(db, key, op, ifMissing);
+    if (!lines) {
+        notes.error = QStringLiteral("数据表更新失败！");
+        return false;
+    }
+    return postStockLines(db, StockKey::WithLb2, *lines, notes);
+}
+
+} // namespace
+
+const DocumentKind& issueKind()
+{
+    static const DocumentKind kind =
+        DocumentKind::of(*auditKindByIndex(kIssueKindIndex), kIssuePrefix, QStringLiteral("行号"));
+    return kind;
+}
+
+bool prepareIssueSave(Db& db, Prompt& prompt, const Session& session, const IssueNote& note)
+{
+    if (!session.sites.contains(note.header.site.trimmed())) {
+        prompt.message(kNoSiteRight);
+        return false;
+    }
+    QSet<QString> seen;
+    for (const IssueLine& l : note.lines) {
+        const QString name = l.warehouse.trimmed();
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        const QVariant no = db.firstValue(QStringLiteral("select 编号 from 库房信息表 where 名称 = ?"), {name});
+        // An unknown warehouse is reported by the stock check below.
+        if (!no.isNull() && !session.warehouses.contains(no.toInt())) {
+            prompt.message(kNoWarehouseRight);
+            return false;
+        }
+    }
+    QList<StockLine> lines;
+    for (const IssueLine& l : note.lines)
+        lines << stockLineOf(l, StockOp::Issue);
+    return PrepareStockLines(db, prompt, StockKey::WithLb2, lines, false);
+}
+
+bool writeIssueRows(Db& db, const QString& key, const IssueNote& note, const AuditStart& audit)
+{
+    const IssueHeader& h = note.header;
+    QList<QVariantList> rows;
+    rows.reserve(note.lines.size());
+    for (const IssueLine& l : note.lines)
+        rows << QVariantList{key,
+                             h.date.trimmed(),
+                             h.site.trimmed(),
+                             h.unit.trimmed(),
+                             stored(h.stage.trimmed()),
+                             h.picker.trimmed(),
+                             stored(h.remark.trimmed()),
+                             h.maker.trimmed(),
+                             l.warehouse.trimmed(),
+                             stored(l.category.trimmed()),
+                             stored(l.category2.trimmed()),
+                             stored(l.name.trimmed()),
+                             stored(l.spec.trimmed()),
+                             stored(l.unit.trimmed()),
+                             round15(l.qty),
+                             round15(l.price),
+                             fenRounded(l.amount)};
+    return insertDocumentRows(db, issueKind(),
+                              {QStringLiteral("编号"), QStringLiteral("日期"), QStringLiteral("工地名称"),
+                               QStringLiteral("承包商名称"), QStringLiteral("进度标志"), QStringLiteral("提货人姓名"),
+                               QStringLiteral("备注"), QStringLiteral("制单人"), QStringLiteral("库房名称"),
+                               QStringLiteral("类别"), QStringLiteral("类别2"), QStringLiteral("品名"),
+                               QStringLiteral("规格"), QStringLiteral("单位"), QStringLiteral("总量"),
+                               QStringLiteral("单价"), QStringLiteral("金额")},
+                              rows, audit);
+}
+
+bool postIssueStock(Db& db, const QString& key, StockNotes& notes)
+{
+    return postStored(db, key, StockOp::Issue, MissingStockRow::Refuse, notes);
+}
+
+bool reverseIssueStock(Db& db, const QString& key, StockNotes& notes)
+{
+    return postStored(db, key, StockOp::Receive, MissingStockRow::Notice, notes);
+}
+
+IssueChange saveIssueNote(AuditEngine& engine, const IssueNote& note, bool isNew, const QByteArray& loadedFingerprint,
+                          const QDate& today)
+{
+    IssueChange change;
+    DocumentSave save;
+    save.kind = &issueKind();
+    save.isNew = isNew;
+    save.key = note.header.number;
+    save.site = note.header.site.trimmed();
+    save.today = today;
+    save.loadedFingerprint = loadedFingerprint;
+    save.writeRows = [&note](Db& db, const QString& key, const AuditStart& audit) {
+        return writeIssueRows(db, key, note, audit);
+    };
+    save.postAtSave = [&change](Db& db, const DocRef& ref) { return postIssueStock(db, ref.key, change.notes); };
+    save.unpostAtSave = [&change](Db& db, const DocRef& ref) { return reverseIssueStock(db, ref.key, change.notes); };
+    change.outcome = saveDocument(engine, save);
+    return change;
+}
+
+IssueChange deleteIssueNote(AuditEngine& engine, const QString& key, const QByteArray& loadedFingerprint)
+{
+    IssueChange change;
+    change.outcome = deleteDocument(engine, issueKind(), key, std::nullopt, loadedFingerprint,
+                                    [&change](Db& db, const DocRef& ref) {
+                                        return reverseIssueStock(db, ref.key, change.notes);
+                                    });
+    return change;
+}
+
+std::optional<IssueNote> loadIssueNote(Db& db, const QString& key)
+{
+    IssueNote note;
+    bool any = false;
+    const bool ok = db.forEach(
+        QStringLiteral("select 编号, 日期, 工地名称, 承包商名称, 进度标志, 提货人姓名, 备注, 制单人, 库房名称, 类别, 类别2, "
+                       "品名, 规格, 单位, 总量, 单价, 金额 from 材料出库表 where 编号 = ? order by 行号"),
+        {key.trimmed()}, [&](const QSqlQuery& q) {
+            if (!any) {
+                note.header = {text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3)),
+                               text(q.value(4)), text(q.value(5)), text(q.value(6)), text(q.value(7))};
+                any = true;
+            }
+            note.lines << lineOf(q, 8);
+        });
+    if (!ok || !any)
+        return std::nullopt;
+    return note;
+}
+
+QList<QStringList> issueListRows(Db& db, const QString& key)
+{
+    QList<QStringList> rows;
+    db.forEach(QStringLiteral("select distinct 编号, 工地名称, 承包商名称, 日期, 提货人姓名, 制单人, 备注, 进度标志 "
+                              "from 材料出库表 where 编号 = ?"),
+               {key.trimmed()}, [&](const QSqlQuery& q) {
+                   QStringList row;
+                   for (int i = 0; i < 8; ++i)
+                       row << text(q.value(i));
+                   rows << row;
+               });
+    return rows;
+}
+
+} // namespace yq::issues
