@@ -10,6 +10,7 @@
 #include "pickers/line_import/line_import_windows.h"
 #include "pickers/material/stock_picker_open.h"
 #include "planning/budgets/budget_window.h"
+#include "planning/plans/plan_windows.h"
 #include "site/site_windows.h"
 #include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
@@ -30,6 +31,7 @@ void registerAllWindows(WindowRegistry& registry)
     matpick::registerStockPickerWindows(registry);
     people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
+    plans::registerPlanWindows(registry);
     site::registerSiteRecordWindows(registry);
 }
 

@@ -1,5 +1,7 @@
 #include "planning/budgets/budget_window.h"
 
+#include "planning/common/form_widgets.h"
+#include "planning/common/line_amounts.h"
 #include "db/db.h"
 #include "documents/ui/line_grid.h"
 #include "pickers/batch/batch_open.h"
@@ -63,21 +65,8 @@ EntryWindowSpec budgetSpec()
     return s;
 }
 
-QLineEdit* textBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(255);
-    shadeOnFocus(box);
-    return box;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
+using planning::button;
+using planning::textBox;
 
 // A figure as the line grid writes it: plain decimal text, no trailing zeros.
 QString figure(double v)
@@ -283,15 +272,7 @@ void BudgetWindow::wireLineEditors()
             break;
         }
     };
-    m_lines->numberFocus = [this](int row, int col, QLineEdit* box) {
-        if (col != ColAmount || m_lines->cell(row, ColQty).isEmpty() || m_lines->cell(row, ColPrice).isEmpty())
-            return;
-        const QString product = figure(
-            round15(leadingNumber(m_lines->cell(row, ColQty)) * leadingNumber(m_lines->cell(row, ColPrice))));
-        box->setText(product);
-        box->selectAll();
-        m_lines->setCell(row, ColAmount, product);
-    };
+    planning::proposeAmountOnFocus(*m_lines, {ColQty, ColPrice, ColAmount});
 }
 
 // Choosing a 规格 from the list fills the unit from the user's warehouses and

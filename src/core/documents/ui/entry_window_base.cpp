@@ -249,11 +249,12 @@ void EntryWindowBase::doDelete()
     if (!m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
         return;
     AuditEngine e = engine();
+    m_refusal.clear();
     const DocumentOutcome gone = deleteDocument(
         e, m_spec.kind, key, documentSubKey(), m_fingerprint,
-        [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
+        [this](Db& db, const DocRef& ref) { return mayDelete(db, ref) && unpostAtSave(db, ref); }, attachmentKey(key));
     if (!gone.ok()) {
-        m_ctx.prompt().message(gone.message);
+        m_ctx.prompt().message(m_refusal.isEmpty() ? gone.message : m_refusal);
         return;
     }
     clearAll();
@@ -282,9 +283,10 @@ void EntryWindowBase::doSave()
     save.postAtSave = [this](Db& db, const DocRef& ref) { return postAtSave(db, ref); };
     save.unpostAtSave = [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); };
     AuditEngine e = engine();
+    m_refusal.clear();
     const DocumentOutcome saved = saveDocument(e, save);
     if (!saved.ok()) {
-        m_ctx.prompt().message(saved.message);
+        m_ctx.prompt().message(m_refusal.isEmpty() ? saved.message : m_refusal);
         return;
     }
     m_isNew = false;
