@@ -111,7 +111,7 @@ PlanAuditWindow::PlanAuditWindow(AppContext& ctx, const WindowArgs& args, QWidge
     m_lines = new LineGrid(ctx.prompt(), kLineFormat,
                            {none, none, none, none, none, none, none, number, number, none, none}, kLineRows,
                            documentPanel());
-    m_lines->grid()->setColWidthsTwips({600, 700, 900, 1200, 1300, 600, 850, 850, 1000, 1000, 2500});
+    m_lines->grid()->setColWidthsTwips({600, 700, 900, 1200, 1300, 600, 850, 850, 1000, 1300, 2500});
     layout->addWidget(m_lines);
 
     m_lines->beforeOpen = [this](int row, int col) { return mayEdit(row, col); };

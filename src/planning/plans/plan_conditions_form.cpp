@@ -28,6 +28,8 @@ PlanConditionsForm::PlanConditionsForm(AppContext& ctx, int importCode, int site
     m_category = new QComboBox(this);
     m_category->setObjectName(QStringLiteral("Cmb(1)"));
     m_category->setEditable(true);
+    m_site->setMinimumWidth(240);
+    m_category->setMinimumWidth(240);
     shadeOnFocus(m_site);
     shadeOnFocus(m_category);
     m_numbers = new QPlainTextEdit(this);

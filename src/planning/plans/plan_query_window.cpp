@@ -36,6 +36,8 @@ PlanQueryWindow::PlanQueryWindow(AppContext& ctx, Layout layout, QWidget* parent
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int i = 0; i < m_layout.keys.size(); ++i) {
         QAction* a = m_toolbar->addAction(m_layout.keys[i]);
+        // Without a configured calculator its key is not offered.
+        a->setVisible(m_layout.keys[i] != QStringLiteral("计算器") || !ctx.install.calculator.isEmpty());
         connect(a, &QAction::triggered, this, [this, i] { pressKey(i + 1); });
         m_keys << a;
     }

@@ -126,7 +126,6 @@ void PlanWindow::buildHeader(QWidget* panel)
     m_rental->setObjectName(QStringLiteral("CkZl"));
     auto* siteButton = button(QStringLiteral("cmdgd"), QStringLiteral("…"), header);
     siteButton->setMaximumWidth(32);
-    auto* history = button(QStringLiteral("CmdShls"), QStringLiteral("审核历史"), header);
 
     auto label = [header](const QString& text) { return new QLabel(text, header); };
     auto required = [header, label](const QString& text) {
@@ -134,7 +133,6 @@ void PlanWindow::buildHeader(QWidget* panel)
         l->setTextFormat(Qt::RichText);
         return l;
     };
-    grid->addWidget(history, 0, 0);
     grid->addWidget(title, 0, 1, 1, 3);
     grid->addWidget(label(QStringLiteral("计划单号：")), 0, 4);
     grid->addWidget(m_number, 0, 5);
@@ -169,7 +167,6 @@ void PlanWindow::buildHeader(QWidget* panel)
 
     onFocusIn(m_stage, [this] { fillStages(); });
     connect(siteButton, &QPushButton::clicked, this, &PlanWindow::pickSite);
-    connect(history, &QPushButton::clicked, this, &PlanWindow::showHistory);
     connect(m_picker, &QDateEdit::userDateChanged, this,
             [this](const QDate& d) { m_date->setText(d.toString(QStringLiteral("yyyy-MM-dd"))); });
     // The two price flags exclude each other; both may stay unticked.
