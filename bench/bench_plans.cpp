@@ -73,7 +73,8 @@ test::AppFixture& fixture()
     for (int p = 0; p < kPlans; ++p) {
         addPlan(planNo(p), siteOf(p), kLinesPerPlan, p);
         audit.addBindValue(planNo(p));
-        audit.addBindValue(p % 2 ? QStringLiteral("通过") : QStringLiteral("未审核"));
+        // Most plans were approved long ago; one in fifty still waits.
+        audit.addBindValue(p % 50 ? QStringLiteral("通过") : QStringLiteral("未审核"));
         audit.exec();
     }
     addPlan(kBigPlan, siteOf(1), 1000, 7);
@@ -112,16 +113,27 @@ void BM_SavePlan500Lines(benchmark::State& state)
 }
 BENCHMARK(BM_SavePlan500Lines)->Unit(benchmark::kMillisecond);
 
-void BM_AuditLists(benchmark::State& state)
+void BM_PendingList(benchmark::State& state)
 {
     test::AppFixture& f = fixture();
     AuditEngine e(f.db(), f.ctx.session());
     qsizetype n = 0;
     for (auto _ : state)
-        n = e.pending(*planKind().audit, 2).size() + e.decided(*planKind().audit, 1).size();
+        n = e.pending(*planKind().audit, 1).size();
     state.counters["rows"] = double(n);
 }
-BENCHMARK(BM_AuditLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PendingList)->Unit(benchmark::kMillisecond);
+
+void BM_DecidedList(benchmark::State& state)
+{
+    test::AppFixture& f = fixture();
+    AuditEngine e(f.db(), f.ctx.session());
+    qsizetype n = 0;
+    for (auto _ : state)
+        n = e.decided(*planKind().audit, 1).size();
+    state.counters["rows"] = double(n);
+}
+BENCHMARK(BM_DecidedList)->Unit(benchmark::kMillisecond);
 
 void BM_LoadPlanWithArrivals1000Lines(benchmark::State& state)
 {
