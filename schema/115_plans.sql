@@ -22,7 +22,11 @@ CREATE TABLE 采购计划表 (
     计划到货日期 DATE,
     租赁标志 FLAG DEFAULT 0,
     进度标志 TEXT,
-    备注2 TEXT
+    备注2 TEXT,
+    -- Never written by a save: the plan queries' print work tables, copies of
+    -- this table, carry the arrived and outstanding quantities here.
+    到货数量 NUM,
+    未到货数量 NUM
 );
 CREATE INDEX ix_采购计划表_编号 ON 采购计划表 (编号);
 CREATE INDEX ix_采购计划表_工地名称_日期 ON 采购计划表 (工地名称, 日期);
@@ -34,4 +38,4 @@ CREATE TABLE 采购计划审核表 (
     计划编号 TEXT NOT NULL,
     @AUDIT
 );
-CREATE INDEX ix_采购计划审核表_计划编号 ON 采购计划审核表 (计划编号);
+CREATE UNIQUE INDEX ix_采购计划审核表_计划编号 ON 采购计划审核表 (计划编号);

@@ -13,6 +13,7 @@
 #include "pickers/line_import/line_import_windows.h"
 #include "pickers/material/stock_picker_open.h"
 #include "planning/budgets/budget_window.h"
+#include "planning/plans/plan_windows.h"
 #include "site/site_windows.h"
 #include "suppliers/contracts/contract_window.h"
 #include "suppliers/master/master_windows.h"
@@ -37,6 +38,7 @@ void registerAllWindows(WindowRegistry& registry)
     receipts::registerReceiptWindows(registry);
     receipts::registerReceiptAuditWindows(registry);
     issues::registerIssueWindows(registry);
+    plans::registerPlanWindows(registry);
     site::registerSiteRecordWindows(registry);
     contracts::registerContractWindows(registry);
 }

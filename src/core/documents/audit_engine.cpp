@@ -658,7 +658,8 @@ AuditResult AuditEngine::decide(const AuditKind& kind, const QString& key, std::
         AuditDecision d{level, decision, opinion.trimmed(), approve && depth == level};
         const DocRef ref{&kind, key.trimmed(), subKey, site};
         if (rules.onDecision && !rules.onDecision(m_db, ref, d))
-            return failed();
+            return rules.onDecisionFailure.isEmpty() ? failed()
+                                                     : result(AuditOutcome::Failed, rules.onDecisionFailure);
         if (d.cameIntoForce && rules.onEffective && !rules.onEffective(m_db, ref))
             return failed();
         if (!writeLog(m_db, kind, key, subKey, decision, auditor, opinion, level, site))

@@ -176,6 +176,15 @@ QVector<AuditKind> build()
     kinds[3].priceHideFunction = QStringLiteral("材料直进直出价格隐藏");
     kinds[4].priceHideFunction = QStringLiteral("材料出库价格隐藏");
 
+    // Procurement plans.
+    AuditKind& plan = kinds[0];
+    plan.withdrawQuestion = QStringLiteral("您确认要删除该条计划的审核吗！");
+    plan.noDocumentMessage = QStringLiteral("计划单号不能为空，请选择您要审核的采购计划！");
+    plan.nextLevelRefusals = refusals({"该计划二级审核已经通过，无法反审核一级！", "该计划三级审核已经通过，无法反审核二级！",
+                                       "该计划四级审核过，无法反审核三级！", "该计划五级审核过，无法反审核四级！",
+                                       "该计划六级审核过，无法反审核五级！"});
+    plan.searchColumns = {QStringLiteral("编号"), QStringLiteral("工地名称")};
+
     // Material budgets: settled once a saving confirmation has counted a line.
     AuditKind& budget = kinds[1];
     budget.settled = {SettledRule::Type::Rule, {}};

@@ -47,6 +47,9 @@ struct AuditRules {
     std::function<QString(Db&, const DocRef&, int level)> mayWithdraw;
     // Writes of every decision (approval or rejection), after the level's update.
     std::function<bool(Db&, const DocRef&, const AuditDecision&)> onDecision;
+    // What the user is told when onDecision refuses (the generic database
+    // message when empty).
+    QString onDecisionFailure;
     // Postings at the effective moment: the last approval, or a save at depth 0.
     std::function<bool(Db&, const DocRef&)> onEffective;
     // Removes what the document posted, by its number: at a withdrawal, and

@@ -1,5 +1,6 @@
 #include "planning/budgets/budget_window.h"
 
+#include "planning/common/line_amounts.h"
 #include "db/db.h"
 #include "documents/ui/line_grid.h"
 #include "pickers/batch/batch_open.h"
@@ -268,15 +269,7 @@ void BudgetWindow::wireLineEditors()
             break;
         }
     };
-    m_lines->numberFocus = [this](int row, int col, QLineEdit* box) {
-        if (col != ColAmount || m_lines->cell(row, ColQty).isEmpty() || m_lines->cell(row, ColPrice).isEmpty())
-            return;
-        const QString product = figure(
-            round15(leadingNumber(m_lines->cell(row, ColQty)) * leadingNumber(m_lines->cell(row, ColPrice))));
-        box->setText(product);
-        box->selectAll();
-        m_lines->setCell(row, ColAmount, product);
-    };
+    planning::proposeAmountOnFocus(*m_lines, {ColQty, ColPrice, ColAmount});
 }
 
 // Choosing a 规格 from the list fills the unit from the user's warehouses and

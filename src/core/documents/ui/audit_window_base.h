@@ -100,6 +100,8 @@ protected:
     const AuditWindowSpec& spec() const { return m_spec; }
     AuditEngine engine() const;
     const std::optional<AuditListRow>& shown() const { return m_shown; }
+    // The list the shown document was picked from: 0 pending, 1 decided.
+    int shownList() const { return m_shownList; }
     const AuditTrailView& shownTrail() const { return m_trail; }
     QAction* key(int position) const;
 

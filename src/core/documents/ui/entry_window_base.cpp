@@ -250,6 +250,7 @@ void EntryWindowBase::doDelete()
     if (!m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
         return;
     AuditEngine e = engine();
+    m_refusal.clear();
     const DocumentOutcome gone = runDelete(e, key, m_fingerprint);
     if (!gone.ok()) {
         reportRefusal(gone);
@@ -275,12 +276,12 @@ DocumentOutcome EntryWindowBase::runDelete(AuditEngine& engine, const QString& k
 {
     return deleteDocument(
         engine, m_spec.kind, key, documentSubKey(), fingerprint,
-        [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); }, attachmentKey(key));
+        [this](Db& db, const DocRef& ref) { return mayDelete(db, ref) && unpostAtSave(db, ref); }, attachmentKey(key));
 }
 
 void EntryWindowBase::reportRefusal(const DocumentOutcome& outcome)
 {
-    m_ctx.prompt().message(outcome.message);
+    m_ctx.prompt().message(m_refusal.isEmpty() ? outcome.message : m_refusal);
 }
 
 void EntryWindowBase::doSave()
@@ -302,6 +303,7 @@ void EntryWindowBase::doSave()
     save.postAtSave = [this](Db& db, const DocRef& ref) { return postAtSave(db, ref); };
     save.unpostAtSave = [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); };
     AuditEngine e = engine();
+    m_refusal.clear();
     const DocumentOutcome saved = runSave(e, save);
     if (!saved.ok()) {
         reportRefusal(saved);

@@ -96,6 +96,14 @@ protected:
     virtual bool beforeSave() { return true; }
     // Writes the document's rows under the final key (insertDocumentRows).
     virtual bool writeRows(Db& db, const QString& key, const AuditStart& audit) = 0;
+    // Inside the delete transaction, before anything is removed: false
+    // refuses the delete (say why with refuseInTransaction).
+    virtual bool mayDelete(Db& db, const DocRef& ref)
+    {
+        Q_UNUSED(db);
+        Q_UNUSED(ref);
+        return true;
+    }
     // Postings every save makes (stock) and their removal, from stored rows.
     virtual bool postAtSave(Db& db, const DocRef& ref);
     virtual bool unpostAtSave(Db& db, const DocRef& ref);
@@ -145,6 +153,10 @@ protected:
 
     // --- for the kind ---
     void finishSetup();
+    // A check inside the save or delete transaction (writeRows, mayDelete)
+    // refuses with its own message, shown after the rollback in place of
+    // the database message.
+    void refuseInTransaction(const QString& message) { m_refusal = message; }
     QWidget* documentPanel() const { return m_docHost; }
     AppContext& ctx() const { return m_ctx; }
     const EntryWindowSpec& spec() const { return m_spec; }
@@ -206,6 +218,7 @@ private:
     QString m_drawnKey; // the number shown at "new"
     QByteArray m_fingerprint;
     AuditTrailView m_trailView;
+    QString m_refusal;
 };
 
 } // namespace yq
