@@ -2,6 +2,7 @@
 
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
+#include "centres/work_centre/work_centre_window.h"
 #include "materials/master/master_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
@@ -31,6 +32,7 @@ void registerAllWindows(WindowRegistry& registry)
     people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
     site::registerSiteRecordWindows(registry);
+    workcentre::registerWorkCentreWindows(registry);
 }
 
 } // namespace yq
