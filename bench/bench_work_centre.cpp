@@ -5,7 +5,7 @@
 #include "centres/work_centre/work_items.h"
 #include "db/transaction.h"
 #include "documents/audit_kinds.h"
-#include "rights/function_catalog.h"
+#include "session/session.h"
 #include "support/test_db.h"
 #include "ui/window_registry.h"
 
