@@ -54,20 +54,20 @@ bool flagOn(const QString& functionList, int position)
 void appendWorkListByFlags(QList<WorkItem>& list, Db& db, const Session& session, const QDate& today)
 {
     const QString& flags = session.functionList;
-    QList<WorkItem> run;
+    DistinctItems run;
     for (const RejectedPosition& p : kRejected)
         if (flagOn(flags, p.position))
-            appendDistinct(run, rejectedItems(db, session, *auditKindByIndex(p.kind), kFlagLevels));
+            run.add(rejectedItems(db, session, *auditKindByIndex(p.kind), kFlagLevels));
     for (const PendingPosition& p : kPending)
         for (int level = 1; level <= kFlagLevels; ++level)
             if (flagOn(flags, p.first + level - 1))
-                appendDistinct(run, pendingItems(db, session, *auditKindByIndex(p.kind), level));
+                run.add(pendingItems(db, session, *auditKindByIndex(p.kind), level));
     for (int i = 0; i < 4; ++i)
         if (flagOn(flags, kArchivePositions[i]))
-            appendDistinct(run, archiveItemsOf(db, session, archiveItems()[i]));
+            run.add(archiveItemsOf(db, session, archiveItems()[i]));
     for (const char* text : {"证件有效期到期提醒", "进度款到期提醒", "汇票到期提醒"})
-        appendDistinct(run, reminderItemsOf(db, session, reminder(QString::fromUtf8(text)), today));
-    list += run;
+        run.add(reminderItemsOf(db, session, reminder(QString::fromUtf8(text)), today));
+    list += run.items();
 }
 
 void appendWorkListPerItem(QList<WorkItem>& list, Db& db, const Session& session, const QDate& today)

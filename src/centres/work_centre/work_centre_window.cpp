@@ -78,7 +78,7 @@ WorkCentreWindow::WorkCentreWindow(AppContext& ctx, QWidget* parent) : QDialog(p
     layout->addWidget(topBar);
     layout->addWidget(outer, 1);
     layout->addWidget(bottomBar);
-    resize(640, 480);
+    resize(760, 480); // the four columns without a scroll bar
 
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {

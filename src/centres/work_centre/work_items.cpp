@@ -94,17 +94,15 @@ bool handlesSide(Db& db, const WindowRegistry& registry, const SideItem& item)
     return dialect::tableExists(db, item.table);
 }
 
-void appendDistinct(QList<WorkItem>& list, const QList<WorkItem>& items)
+void DistinctItems::add(const QList<WorkItem>& items)
 {
-    QSet<QString> seen;
-    auto id = [](const WorkItem& i) { return i.key + QChar(1) + i.text + QChar(1) + i.remark; };
-    for (const WorkItem& i : list)
-        seen.insert(id(i));
-    for (const WorkItem& i : items)
-        if (!seen.contains(id(i))) {
-            seen.insert(id(i));
-            list.append(i);
+    for (const WorkItem& i : items) {
+        const QString id = i.key + QChar(1) + i.text + QChar(1) + i.remark;
+        if (!m_seen.contains(id)) {
+            m_seen.insert(id);
+            m_items.append(i);
         }
+    }
 }
 
 QList<WorkItem> rejectedItems(Db& db, const Session& session, const AuditKind& kind, int upToLevel)
@@ -165,27 +163,27 @@ QList<WorkItem> reminderItemsOf(Db& db, const Session& session, const SideItem& 
 
 QList<WorkItem> buildWorkList(Db& db, const Session& session, const WindowRegistry& registry, const QDate& today)
 {
-    QList<WorkItem> items;
+    DistinctItems items;
     const Rights rights = readRights(db, session);
 
     for (const AuditKind& kind : auditKinds())
         if (rights.functions.contains(kind.entryRight) && handlesRejected(registry, kind))
-            appendDistinct(items, rejectedItems(db, session, kind));
+            items.add(rejectedItems(db, session, kind));
     for (const SideItem& item : archiveItems())
         if (rights.functions.contains(item.right) && handlesSide(db, registry, item))
-            appendDistinct(items, archiveItemsOf(db, session, item));
+            items.add(archiveItemsOf(db, session, item));
     for (const SideItem& item : reminderItems())
         if (handlesSide(db, registry, item))
-            appendDistinct(items, reminderItemsOf(db, session, item, today));
+            items.add(reminderItemsOf(db, session, item, today));
 
     for (const AuditKind& kind : auditKinds()) {
         if (!handlesAudit(registry, kind))
             continue;
         for (int level = 1; level <= 6; ++level)
             if (rights.audits.contains(kind.rightName(level)))
-                appendDistinct(items, pendingItems(db, session, kind, level));
+                items.add(pendingItems(db, session, kind, level));
     }
-    return items;
+    return items.items();
 }
 
 } // namespace yq::workcentre

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -68,7 +69,15 @@ QList<WorkItem> pendingItems(Db& db, const Session& session, const AuditKind& ki
 QList<WorkItem> archiveItemsOf(Db& db, const Session& session, const SideItem& item);
 QList<WorkItem> reminderItemsOf(Db& db, const Session& session, const SideItem& item, const QDate& today);
 
-// Appends the items not yet in `list`, keeping the first of duplicates.
-void appendDistinct(QList<WorkItem>& list, const QList<WorkItem>& items);
+// A list that keeps the first of duplicate items.
+class DistinctItems {
+public:
+    void add(const QList<WorkItem>& items);
+    const QList<WorkItem>& items() const { return m_items; }
+
+private:
+    QList<WorkItem> m_items;
+    QSet<QString> m_seen;
+};
 
 } // namespace yq::workcentre
