@@ -3,6 +3,7 @@
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
 #include "materials/issues/issue_window.h"
+#include "centres/work_centre/work_centre_window.h"
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
 #include "materials/receipts/receipt_window.h"
@@ -41,6 +42,7 @@ void registerAllWindows(WindowRegistry& registry)
     plans::registerPlanWindows(registry);
     site::registerSiteRecordWindows(registry);
     contracts::registerContractWindows(registry);
+    workcentre::registerWorkCentreWindows(registry);
 }
 
 } // namespace yq

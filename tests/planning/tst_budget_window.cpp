@@ -3,6 +3,7 @@
 // save, load and delete round trip.
 #include "documents/ui/line_grid.h"
 #include "documents/ui/list_panel.h"
+#include "pickers/doc_query/document_rows.h"
 #include "planning/budgets/budget_store.h"
 #include "planning/budgets/budget_window.h"
 #include "support/app_fixture.h"
@@ -64,7 +65,7 @@ void storeBudget(Db& db, const QString& number, int depth, const QString& level1
 bool loadIntoWindow(BudgetWindow& w, Db& db, const QString& number)
 {
     auto* list = w.findChild<ListPanel*>("Picture2");
-    list->setRows(BudgetListRows(db, number));
+    list->setRows(docquery::documentRows(db, 20, number).value());
     list->showList();
     return w.loadListRow(1);
 }

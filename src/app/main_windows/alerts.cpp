@@ -7,6 +7,7 @@
 #include "ui/window_registry.h"
 #include "util/delay.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -18,6 +19,15 @@ namespace yq {
 namespace {
 
 const QString kWorkCentre = QStringLiteral("FrmDjShZx");
+
+// A work centre the user has open already: a check then only counts.
+bool workCentreShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == kWorkCentre && w->isVisible())
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -109,7 +119,7 @@ void AlertController::checkPendingWork()
         onWorkCount(work.count);
     if (work.count > 0) {
         raise(PendingItems);
-        if (m_ctx.session().displayTk == 0 && work.workCentre)
+        if (m_ctx.session().displayTk == 0 && work.workCentre && !workCentreShown())
             m_ctx.modalRunner().run(*work.workCentre);
     }
     m_firstActivation = false;

@@ -484,17 +484,19 @@ QList<AuditListRow> AuditEngine::decided(const AuditKind& kind, int level, const
     return out;
 }
 
-QList<AuditListRow> AuditEngine::rejected(const AuditKind& kind)
+QList<AuditListRow> AuditEngine::rejected(const AuditKind& kind, int upToLevel)
 {
     QList<AuditListRow> out;
     if (!namesSafe(kind) || kind.ownerColumn.isEmpty())
         return out;
     const Source src = sourceOf(kind);
     QStringList any;
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= std::clamp(upToLevel, 1, 6); ++k)
         any << QStringLiteral("%1%2 = '%3'").arg(src.audit, levelColumn(QStringLiteral("审核状态"), k), kRejected);
+    // A rejected document is never in force (状态 0), as a waiting one: the
+    // condition lets the (状态, site) index serve the list.
     ListQuery q{selectKeys(kind) + src.from +
-                    QStringLiteral(" where T.%1 = ? and %2级别 > 0 and (").arg(kind.ownerColumn, src.audit) +
+                    QStringLiteral(" where %2状态 = 0 and T.%1 = ? and %2级别 > 0 and (").arg(kind.ownerColumn, src.audit) +
                     any.join(QStringLiteral(" or ")) + QLatin1Char(')') + extraCondition(kind),
                 {m_session.curUserName}};
     addScope(kind, m_session, q);

@@ -70,8 +70,9 @@ public:
     // the super-user. Without a search text at most `limit` documents.
     QList<AuditListRow> decided(const AuditKind& kind, int level, const AuditListFilter& filter = {},
                                 int limit = 100);
-    // The user's own documents that a level rejected, within his sites.
-    QList<AuditListRow> rejected(const AuditKind& kind);
+    // The user's own documents (the kind's owner column) that one of the
+    // levels 1..upToLevel rejected, within his sites; depth-0 documents never.
+    QList<AuditListRow> rejected(const AuditKind& kind, int upToLevel = 6);
 
     // The stored audit of one document (depth 0 and empty levels when gone).
     AuditTrailView trail(const AuditKind& kind, const QString& key, std::optional<int> subKey = {});

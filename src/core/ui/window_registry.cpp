@@ -41,6 +41,16 @@ int WindowRegistry::openModal(const QString& name, AppContext& ctx, const Window
     return ctx.modalRunner().run(*w);
 }
 
+void WindowRegistry::addTrait(const QString& name, const QString& trait)
+{
+    m_traits.insert({name, trait});
+}
+
+bool WindowRegistry::hasTrait(const QString& name, const QString& trait) const
+{
+    return has(name) && m_traits.count({name, trait}) > 0;
+}
+
 } // namespace yq
 
 namespace yq {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 class QDialog;
 class QWidget;
@@ -23,6 +24,11 @@ struct WindowArgs {
     QVariantMap values;   // anything else a window documents it reads
 };
 
+// What a registered window can do beyond opening plainly, for openers that
+// only offer work a window can take ("reopen": an entry window lists a
+// rejected document from WindowArgs::values "reopenKey").
+inline const QString kReopensRejected = QStringLiteral("reopen");
+
 // Maps a window's name ("用户管理", "FrmDcRkSh" …) to the function that makes
 // it. Menus, the work centre and pickers open windows only through here, so a
 // window that is not built yet is simply absent.
@@ -38,6 +44,10 @@ public:
     // -1 when none is registered. The window is deleted afterwards.
     int openModal(const QString& name, AppContext& ctx, const WindowArgs& args = {}, QWidget* parent = nullptr) const;
 
+    // Marks a registered window as able to do `trait` (kReopensRejected …).
+    void addTrait(const QString& name, const QString& trait);
+    bool hasTrait(const QString& name, const QString& trait) const;
+
     // The main windows ("FrmMain", "vevivuru") live for the run, not modally.
     using MainFactory = std::function<QWidget*(AppContext& ctx, const WindowArgs& args)>;
     void addMain(const QString& name, MainFactory factory);
@@ -47,6 +57,7 @@ public:
 private:
     std::map<QString, Factory> m_factories;
     std::map<QString, MainFactory> m_mains;
+    std::set<std::pair<QString, QString>> m_traits;
 };
 
 } // namespace yq

@@ -112,18 +112,4 @@ bool WriteBudgetRows(Db& db, const QString& number, const BudgetHeader& header, 
                               rows, audit);
 }
 
-QList<QStringList> BudgetListRows(Db& db, const QString& number)
-{
-    QList<QStringList> rows;
-    db.forEach(QStringLiteral("select distinct 编号, 工地名称, 预算名称, 日期, 预算人, 备注, 进度标志 from 材料预算表 "
-                              "where 编号 = ?"),
-               {number.trimmed()}, [&](const QSqlQuery& q) {
-                   QStringList row;
-                   for (int i = 0; i < 7; ++i)
-                       row << text(q.value(i));
-                   rows << row;
-               });
-    return rows;
-}
-
 } // namespace yq::budgets

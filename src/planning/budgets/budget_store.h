@@ -39,8 +39,4 @@ std::optional<StoredBudget> LoadBudget(Db& db, const QString& number);
 bool WriteBudgetRows(Db& db, const QString& number, const BudgetHeader& header, const QList<BudgetLine>& lines,
                      const AuditStart& audit);
 
-// The budget's rows of the window's list ("^序号|^预算编号|^工地名称|^预算名称|
-// ^预算日期|^预算人|备注|分部工程或进度"), one per distinct header.
-QList<QStringList> BudgetListRows(Db& db, const QString& number);
-
 } // namespace yq::budgets

@@ -5,6 +5,7 @@
 #include "documents/ui/line_grid.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/batch/batch_targets.h"
+#include "pickers/doc_query/document_rows.h"
 #include "pickers/doc_query/query_opener.h"
 #include "pickers/material/stock_picker_open.h"
 #include "planning/budgets/budget_import.h"
@@ -503,9 +504,10 @@ void BudgetWindow::runQuery()
     docquery::applyQueryOutcome(*this, docquery::openDocQuery(ctx(), 20, this));
 }
 
-QList<QStringList> BudgetWindow::listRowsFor(const QString& key)
+std::optional<QList<QStringList>> BudgetWindow::reopenRows(const QString& key, std::optional<int>)
 {
-    return BudgetListRows(ctx().db(), key);
+    // The rows the budget query (code 20) lists, so the double-click reads them alike.
+    return docquery::documentRows(ctx().db(), 20, key);
 }
 
 QString BudgetWindow::documentKey() const
@@ -529,6 +531,7 @@ void registerBudgetWindows(WindowRegistry& registry)
     registry.add(kWindow, [](AppContext& ctx, const WindowArgs& args, QWidget* parent) {
         return new BudgetWindow(ctx, args, parent);
     });
+    registry.addTrait(kWindow, kReopensRejected);
 }
 
 } // namespace yq::budgets

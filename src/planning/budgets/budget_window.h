@@ -36,7 +36,7 @@ protected:
     void setLocked(bool locked) override;
     void print() override;
     void runQuery() override;
-    QList<QStringList> listRowsFor(const QString& key) override;
+    std::optional<QList<QStringList>> reopenRows(const QString& key, std::optional<int> machineNo) override;
     QString documentKey() const override;
     void setDocumentKey(const QString& key) override;
     QString documentSite() const override;

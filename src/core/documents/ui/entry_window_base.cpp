@@ -412,10 +412,24 @@ void EntryWindowBase::reopenFromArgs()
     const QString key = m_args.values.value(QStringLiteral("reopenKey")).toString().trimmed();
     if (key.isEmpty())
         return;
-    const QList<QStringList> rows = listRowsFor(key);
-    if (rows.isEmpty() && m_spec.kind.audit && !m_spec.kind.audit->reopenMessage.isEmpty())
+    // Kinds keyed by contract and entry number need a whole number too; any
+    // other machine number finds nothing.
+    std::optional<QList<QStringList>> rows = QList<QStringList>{};
+    if (m_spec.kind.subKeyColumn.isEmpty()) {
+        rows = reopenRows(key, std::nullopt);
+    } else {
+        bool ok = false;
+        const int machineNo = m_args.values.value(QStringLiteral("reopenMachineNo")).toString().trimmed().toInt(&ok);
+        if (ok)
+            rows = reopenRows(key, machineNo);
+    }
+    if (!rows) {
+        setProperty("reopenFailed", true);
+        return;
+    }
+    if (rows->isEmpty() && m_spec.kind.audit && !m_spec.kind.audit->reopenMessage.isEmpty())
         m_ctx.prompt().message(m_spec.kind.audit->reopenMessage);
-    m_list->setRows(rows);
+    m_list->setRows(*rows);
     m_list->showList();
 }
 

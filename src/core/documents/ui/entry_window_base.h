@@ -83,6 +83,9 @@ public:
     QString loadedKey() const { return m_loadedKey; }
     // Loads the document of a list row (the list's double-click).
     bool loadListRow(int row);
+    // Opened with "reopenKey" and the document could not be read: the
+    // opener drops the window unshown (the property "reopenFailed" says so).
+    bool reopenFailed() const { return property("reopenFailed").toBool(); }
 
 protected:
     // --- what a kind supplies ---
@@ -139,6 +142,13 @@ protected:
     {
         Q_UNUSED(key);
         return {};
+    }
+    // The same for kinds keyed by contract and entry number (machineNo set)
+    // and for kinds that can tell a failed read (nothing) from no document.
+    virtual std::optional<QList<QStringList>> reopenRows(const QString& key, std::optional<int> machineNo)
+    {
+        Q_UNUSED(machineNo);
+        return listRowsFor(key);
     }
     // The key of a list row (its column 1 by default).
     virtual QString listKey(int row) const;
