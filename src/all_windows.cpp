@@ -9,7 +9,10 @@
 #include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import_windows.h"
 #include "pickers/material/stock_picker_open.h"
+#include "planning/budget_audit/budget_audit_window.h"
+#include "planning/budget_audit/execution_window.h"
 #include "planning/budgets/budget_window.h"
+#include "planning/saving/saving_windows.h"
 #include "site/site_windows.h"
 #include "suppliers/master/master_windows.h"
 #include "ui/window_registry.h"
@@ -30,6 +33,9 @@ void registerAllWindows(WindowRegistry& registry)
     matpick::registerStockPickerWindows(registry);
     people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
+    budget_audit::registerBudgetAuditWindows(registry);
+    budget_audit::registerExecutionWindows(registry);
+    saving::registerSavingWindows(registry);
     site::registerSiteRecordWindows(registry);
 }
 

@@ -246,7 +246,8 @@ void EntryWindowBase::doDelete()
     const QString key = documentKey().trimmed();
     if (key.isEmpty() || m_isNew)
         return;
-    if (!m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
+    // Kinds whose delete asks nothing leave the question empty.
+    if (!m_spec.deleteQuestion.isEmpty() && !m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
         return;
     AuditEngine e = engine();
     const DocumentOutcome gone = deleteDocument(
@@ -279,6 +280,7 @@ void EntryWindowBase::doSave()
     save.today = m_ctx.clock().today();
     save.loadedFingerprint = m_fingerprint;
     save.writeRows = [this](Db& db, const QString& key, const AuditStart& audit) { return writeRows(db, key, audit); };
+    save.writeRefusal = [this] { return writeRefusal(); };
     save.postAtSave = [this](Db& db, const DocRef& ref) { return postAtSave(db, ref); };
     save.unpostAtSave = [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); };
     AuditEngine e = engine();

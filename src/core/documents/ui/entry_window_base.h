@@ -91,6 +91,8 @@ protected:
     virtual bool beforeSave() { return true; }
     // Writes the document's rows under the final key (insertDocumentRows).
     virtual bool writeRows(Db& db, const QString& key, const AuditStart& audit) = 0;
+    // The kind's own refusal when writeRows failed; empty: a failure.
+    virtual QString writeRefusal() const { return {}; }
     // Postings every save makes (stock) and their removal, from stored rows.
     virtual bool postAtSave(Db& db, const DocRef& ref);
     virtual bool unpostAtSave(Db& db, const DocRef& ref);
