@@ -46,6 +46,12 @@ BudgetAuditWindow::BudgetAuditWindow(AppContext& ctx, const WindowArgs& args, QW
     : AuditWindowBase(ctx, args, budgetAuditSpec(), parent)
 {
     buildDocument();
+    findChild<QLabel*>(QStringLiteral("Label3(0)"))->setText(QStringLiteral("注：待审核显示本用户有权限审核的预算"));
+    findChild<QLabel*>(QStringLiteral("Label3(1)"))->setText(QStringLiteral("注：已审核显示由本用户所审核的预算"));
+    // The attachments are only viewed here.
+    for (const char* name : {"Cmd(1)", "Cmd(3)"})
+        if (auto* b = findChild<QWidget*>(QString::fromLatin1(name)))
+            b->hide();
     finishSetup();
 }
 
@@ -92,7 +98,7 @@ void BudgetAuditWindow::layOutLines()
 {
     m_lines->clearRows();
     m_lines->setFormat(kLineFormat);
-    m_lines->setColWidthsTwips({600, 900, 900, 1000, 1000, 800, 1000, 1000, 1200});
+    m_lines->setColWidthsTwips({600, 900, 900, 1000, 1000, 800, 1000, 1300, 1300});
 }
 
 void BudgetAuditWindow::clearDocument()

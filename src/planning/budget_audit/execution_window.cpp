@@ -40,7 +40,7 @@ const QString kGridFormat = QStringLiteral("^序号|^类别|^品名|^规格|^单
 const QStringList kGroups = {{}, {}, {}, {}, {}, "预算", "预算", "预算", "实际", "实际", "实际", "超预算", "超预算", "超预算"};
 const QString kReport = QStringLiteral("yszxhz.rpt");
 const QString kStockDetail = QStringLiteral("原材料库存明细");
-const QString kNoDate = QStringLiteral(" ");
+const QString kNoDate = QStringLiteral("QDateEdit { color: transparent; }");
 
 QToolButton* pickerButton(const QString& name, QWidget* parent)
 {
@@ -117,9 +117,10 @@ void ExecutionWindow::build()
         bound = new QLineEdit(this);
         bound->setObjectName(text);
         bound->setVisible(false);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         connect(edit, &QDateEdit::dateChanged, this, [edit, bound](const QDate& d) {
-            // A date the user picked becomes the bound from now on.
-            edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+            // A date the user picked shows and becomes the bound from now on.
+            edit->setStyleSheet({});
             bound->setText(d.toString(QStringLiteral("yyyy-MM-dd")));
         });
     };
@@ -180,7 +181,8 @@ void ExecutionWindow::reset()
     m_toText->clear();
     for (QDateEdit* d : {m_from, m_to}) {
         const QSignalBlocker block(d);
-        d->setDisplayFormat(kNoDate);
+        // No date shown until the user picks one.
+        d->setStyleSheet(kNoDate);
         d->setDate(m_ctx.clock().today());
     }
     layOutGrid();

@@ -40,6 +40,7 @@ public:
     ExecutionFilter filter() const;
 
 protected:
+    QSize sizeHint() const override { return QDialog::sizeHint().expandedTo(QSize(1500, 820)); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -160,7 +160,6 @@ void SettingsWindow::build()
     findLayout->addWidget(new QLabel(QStringLiteral("注意：用鼠标双击想要查看的单据，系统将自动显示单据的明细"), m_find));
     body->addWidget(m_find, 0, 0);
     outer->addLayout(body, 1);
-    resize(1000, 640);
 }
 
 void SettingsWindow::resetAreas()

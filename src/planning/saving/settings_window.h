@@ -40,6 +40,9 @@ public:
     bool save();                 // key 3, SaveDb
     SettingsMode mode() const { return m_mode; }
 
+protected:
+    QSize sizeHint() const override { return QDialog::sizeHint().expandedTo(QSize(1100, 700)); }
+
 private:
     void build();
     void resetAreas();
