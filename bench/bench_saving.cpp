@@ -2,6 +2,7 @@
 // 2·10^5 issue, delivery and return lines and 2,000 budget lines at the
 // site (among other sites' rows), a slip of 500 lines and 50 shares saved,
 // and the saving audit lists over 10^6 slip lines.
+#include "db/transaction.h"
 #include "documents/audit_engine.h"
 #include "planning/budget_audit/budget_execution.h"
 #include "planning/saving/slip_store.h"

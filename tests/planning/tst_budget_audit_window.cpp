@@ -115,7 +115,6 @@ private slots:
         const int list = key == 1 ? 0 : 1;
         QVERIFY(w.showListRow(list, 1));
         f.prompt.answers = {true, true};
-        if (key == 2)
         w.pressKey(key);
         const QStringList texts = f.prompt.texts();
         if (message.isEmpty())
