@@ -126,6 +126,12 @@ SELECT 工地名称, 类别, 品名, 规格, 单位, 0, 0, 总量 FROM 材料入
 UNION ALL
 SELECT 工地名称, 类别, 品名, 规格, 单位, 0, 0, 总量 FROM 大材直进直出表;
 
--- Materials issued: every stored issue line, whatever its audit (stock moves at save).
+-- Bulk-material use of the sites, one row per stored line of every issue, direct delivery and
+-- return note (approved or not): zl the quantity, je the amount. Readers group and filter by
+-- site, material and date.
 CREATE VIEW 大材出库视图 AS
 SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, 总量 AS zl, 金额 AS je FROM 材料出库表;
+CREATE VIEW 大材直进直出视图 AS
+SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, 总量 AS zl, 金额 AS je FROM 大材直进直出表;
+CREATE VIEW 大材退库视图 AS
+SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, 总量 AS zl, 金额 AS je FROM 材料退库表;

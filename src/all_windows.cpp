@@ -13,8 +13,11 @@
 #include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import_windows.h"
 #include "pickers/material/stock_picker_open.h"
+#include "planning/budget_audit/budget_audit_window.h"
+#include "planning/budget_audit/execution_window.h"
 #include "planning/budgets/budget_window.h"
 #include "planning/plans/plan_windows.h"
+#include "planning/saving/saving_windows.h"
 #include "site/site_windows.h"
 #include "suppliers/contracts/contract_window.h"
 #include "suppliers/master/master_windows.h"
@@ -40,6 +43,9 @@ void registerAllWindows(WindowRegistry& registry)
     receipts::registerReceiptAuditWindows(registry);
     issues::registerIssueWindows(registry);
     plans::registerPlanWindows(registry);
+    budget_audit::registerBudgetAuditWindows(registry);
+    budget_audit::registerExecutionWindows(registry);
+    saving::registerSavingWindows(registry);
     site::registerSiteRecordWindows(registry);
     contracts::registerContractWindows(registry);
     workcentre::registerWorkCentreWindows(registry);

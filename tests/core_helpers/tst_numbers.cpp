@@ -51,6 +51,38 @@ private slots:
         QCOMPARE(round15(0.1 + 0.2), 0.3);
     }
 
+    // The display patterns: no leading zero, halves away from zero.
+    void patterns_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half quantity") << 0.5 << 3 << ".500";
+        QTest::newRow("zero quantity") << 0.0 << 3 << ".000";
+        QTest::newRow("zero amount") << 0.0 << 2 << ".00";
+        QTest::newRow("negative") << -2.5 << 3 << "-2.500";
+        QTest::newRow("negative under 1") << -0.25 << 2 << "-.25";
+        QTest::newRow("tiny negative is zero") << -0.001 << 2 << ".00";
+        QTest::newRow("half up") << 0.125 << 2 << ".13";
+        QTest::newRow("half away below zero") << -100.205 << 2 << "-100.21";
+        QTest::newRow("no grouping") << 1234567.891 << 2 << "1234567.89";
+    }
+    void patterns()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(patternText(value, decimals), text);
+    }
+    void percent()
+    {
+        QCOMPARE(percentText(0.125), QString("12.50%"));
+        QCOMPARE(percentText(0.0), QString(".00%"));
+        QCOMPARE(percentText(0.00001), QString(".00%"));
+        QCOMPARE(percentText(0.001), QString(".10%"));
+        QCOMPARE(percentText(-0.25), QString("-25.00%"));
+    }
+
     // Money in whole fen: half away from zero on the decimal text.
     void cents_data()
     {

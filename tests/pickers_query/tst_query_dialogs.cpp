@@ -251,6 +251,8 @@ private slots:
         YQ_REQUIRE_DB(local);
         QVERIFY(seedDocuments(local));
         registerQueryWindows(local.windows);
+        // The usage view over the returns goes first: the server keeps a table a view reads.
+        QVERIFY(local.db().execSql("drop view 大材退库视图"));
         QVERIFY(local.db().execSql("drop table 材料退库表"));
 
         fx.modal.steps.clear();

@@ -228,6 +228,13 @@ QVector<AuditKind> build()
     issue.nextLevelRefusals = refusals({"该单据二级审核已经通过，无法反审核一级！",
                                         "该单据三级审核已经通过，无法反审核二级！", "该单据四级已经通过，无法反审核三级！",
                                         "该单据五级已经通过，无法反审核四级！", "该单据六级已经通过，无法反审核五级！"});
+    // Saving confirmations: the shares come into force with the slip.
+    AuditKind& saving = kinds[31];
+    saving.withdrawQuestion = QStringLiteral("您确认要删除该条审核吗！");
+    saving.noDocumentMessage = QStringLiteral("请在待审核列表里选择要审核的节材确认单！");
+    saving.nextLevelRefusals = refusals({"该单据二级审核已经通过，无法反审核一级！",
+                                         "该单据三级审核已经通过，无法反审核二级！", "该单据四级已经通过，无法反审核三级！",
+                                         "该单据五级已经通过，无法反审核四级！", "该单据六级已经通过，无法反审核五级！"});
     return kinds;
 }
 

@@ -125,8 +125,10 @@ DocumentOutcome saveDocument(AuditEngine& engine, const DocumentSave& save)
             return failed();
         audit = *started;
     }
-    if (!save.writeRows(db, key, audit))
-        return failed();
+    if (!save.writeRows(db, key, audit)) {
+        const QString refusal = save.writeRefusal ? save.writeRefusal() : QString();
+        return refusal.isEmpty() ? failed() : outcome(DocumentOutcome::Status::Changed, refusal);
+    }
     const DocRef ref{kind.audit, key, save.subKey, save.site.trimmed()};
     if (save.postAtSave && !save.postAtSave(db, ref))
         return failed();

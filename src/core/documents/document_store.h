@@ -35,6 +35,9 @@ struct DocumentSave {
     // Writes all rows under the final key; `audit` carries the audit columns
     // every row gets (kinds with the audit on their rows).
     std::function<bool(Db&, const QString& key, const AuditStart& audit)> writeRows;
+    // Asked when writeRows failed: a refusal of the kind's own found while
+    // writing (rows another save has taken meanwhile …); empty: a failure.
+    std::function<QString()> writeRefusal;
     // Postings every save makes whatever the audit (stock), read from the
     // stored rows, and their removal before the rows are rewritten.
     std::function<bool(Db&, const DocRef&)> postAtSave;

@@ -7,7 +7,9 @@
 
 namespace yq {
 
-bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable,
+namespace {
+
+bool makeWorkTable(Db& db, const Session& session, const QString& sourceTable, const QString& sourceColumns,
                    const QList<WorkColumn>& extraColumns)
 {
     db.keepAlive();
@@ -24,7 +26,26 @@ bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable,
         extra += QStringLiteral(", cast(null as %1) as %2").arg(QLatin1String(type), c.name);
     }
     return db.execSql(dialect::createTempTableAs(
-        session.printTable(), QStringLiteral("select %1.*%2 from %1 where 1=2").arg(sourceTable, extra)));
+        session.printTable(), QStringLiteral("select %1%2 from %3 where 1=2").arg(sourceColumns, extra, sourceTable)));
+}
+
+} // namespace
+
+bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable,
+                   const QList<WorkColumn>& extraColumns)
+{
+    return makeWorkTable(db, session, sourceTable, sourceTable + QStringLiteral(".*"), extraColumns);
+}
+
+bool MakeTempTableOf(Db& db, const Session& session, const QString& sourceTable, const QStringList& columns,
+                     const QList<WorkColumn>& extraColumns)
+{
+    if (columns.isEmpty())
+        return false;
+    for (const QString& c : columns)
+        if (!isSafeIdentifier(c))
+            return false;
+    return makeWorkTable(db, session, sourceTable, columns.join(QLatin1Char(',')), extraColumns);
 }
 
 void DropTempTable(Db& db, const Session& session)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace yq {
 
@@ -22,6 +23,10 @@ struct WorkColumn {
 // False when the source is not a table name we may use or can't be copied.
 bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable,
                    const QList<WorkColumn>& extraColumns = {});
+// The same with only the named columns of the source, in that order, then
+// the extra columns: for result tables that take their types from a source.
+bool MakeTempTableOf(Db& db, const Session& session, const QString& sourceTable, const QStringList& columns,
+                     const QList<WorkColumn>& extraColumns = {});
 // Drops the work table when it exists.
 void DropTempTable(Db& db, const Session& session);
 // Drops the work table and the work view; called when the program ends.

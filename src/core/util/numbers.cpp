@@ -1,5 +1,7 @@
 #include "util/numbers.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace yq {
@@ -45,6 +47,25 @@ QString plainNumber(double v)
             s.chop(1);
     }
     return s;
+}
+
+QString patternText(double v, int decimals)
+{
+    if (!std::isfinite(v))
+        return QString::number(v);
+    const double r = roundDecimals(v, decimals);
+    QString s = QString::number(std::fabs(r), 'f', decimals);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s == QLatin1String("0"))
+        s.clear();
+    const bool negative = r < 0 && s.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return negative ? QLatin1Char('-') + s : s;
+}
+
+QString percentText(double ratio)
+{
+    return patternText(round15(ratio * 100.0), 2) + QLatin1Char('%');
 }
 
 } // namespace yq

@@ -247,7 +247,8 @@ void EntryWindowBase::doDelete()
     const QString key = documentKey().trimmed();
     if (key.isEmpty() || m_isNew)
         return;
-    if (!m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
+    // Kinds whose delete asks nothing leave the question empty.
+    if (!m_spec.deleteQuestion.isEmpty() && !m_ctx.prompt().ask(m_spec.deleteQuestion, m_spec.deleteCaption))
         return;
     AuditEngine e = engine();
     m_refusal.clear();
@@ -300,6 +301,7 @@ void EntryWindowBase::doSave()
     save.drawnKey = m_drawnKey;
     save.takenMessage = m_spec.takenMessage;
     save.writeRows = [this](Db& db, const QString& key, const AuditStart& audit) { return writeRows(db, key, audit); };
+    save.writeRefusal = [this] { return writeRefusal(); };
     save.postAtSave = [this](Db& db, const DocRef& ref) { return postAtSave(db, ref); };
     save.unpostAtSave = [this](Db& db, const DocRef& ref) { return unpostAtSave(db, ref); };
     AuditEngine e = engine();

@@ -107,6 +107,8 @@ protected:
         Q_UNUSED(ref);
         return true;
     }
+    // The kind's own refusal when writeRows failed; empty: a failure.
+    virtual QString writeRefusal() const { return {}; }
     // Postings every save makes (stock) and their removal, from stored rows.
     virtual bool postAtSave(Db& db, const DocRef& ref);
     virtual bool unpostAtSave(Db& db, const DocRef& ref);
