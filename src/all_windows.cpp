@@ -3,6 +3,7 @@
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
 #include "materials/master/master_windows.h"
+#include "office/office_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/doc_query/query_opener.h"
@@ -31,6 +32,7 @@ void registerAllWindows(WindowRegistry& registry)
     people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
     site::registerSiteRecordWindows(registry);
+    office::registerOfficeWindows(registry);
 }
 
 } // namespace yq

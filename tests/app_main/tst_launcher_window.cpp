@@ -56,7 +56,8 @@ private:
     }
     void addNotice(const QString& no, const QString& date, const QString& to, const QString& state, int read)
     {
-        QCOMPARE(f->db().exec("insert into 信息发布表 values (?, ?, '正文', '张三', ?, ?, ?)",
+        QCOMPARE(f->db().exec("insert into 信息发布表 (编号, 信息名称, 内容, 发布人, 登记日期, 被发布人, 信息状态)"
+                              " values (?, ?, '正文', '张三', ?, ?, ?)",
                               {no, QStringLiteral("通知") + no, date, to, state}),
                  1);
         if (read >= 0)
