@@ -96,8 +96,7 @@ AttachmentCentreWindow::AttachmentCentreWindow(AppContext& ctx, QWidget* parent)
     connect(view, &QPushButton::clicked, this, &AttachmentCentreWindow::openChosen);
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
     connect(siteButton, &QToolButton::clicked, this, &AttachmentCentreWindow::pickSite);
-    resize(1174, 704);
-    fitToScreen(this);
+    fitToScreen(this, {1174, 704});
 }
 
 void AttachmentCentreWindow::show(const AttachmentList& list)

@@ -88,8 +88,7 @@ FileFindWindow::FileFindWindow(AppContext& ctx, const WindowArgs& args, QWidget*
     connect(buttons[0], &QPushButton::clicked, this, &FileFindWindow::viewFile);
     connect(buttons[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(buttons[2], &QPushButton::clicked, this, &FileFindWindow::printStaff);
-    resize(1180, 700);
-    fitToScreen(this);
+    fitToScreen(this, {1180, 700});
 }
 
 void FileFindWindow::resetList()

@@ -81,7 +81,7 @@ FolderWindow::FolderWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     connect(m_grid, &QAbstractItemView::clicked, this, [this] { selectRow(m_grid->currentRow()); });
     onFocusIn(m_folder1, [this] { fillFirstLevel(); });
     onFocusIn(m_folder2, [this] { fillSecondLevel(); });
-    resize(1000, 420);
+    fitToScreen(this, {1000, 420});
     refresh();
 }
 

@@ -101,8 +101,7 @@ LibraryWindow::LibraryWindow(AppContext& ctx, QWidget* parent) : QDialog(parent)
     connect(m_grid, &ListGrid::rowDoubleClicked, this, &LibraryWindow::openFile);
     onFocusIn(m_boxes[1], [this] { fillFirstLevel(); });
     onFocusIn(m_boxes[2], [this] { fillSecondLevel(); });
-    resize(1200, 720);
-    fitToScreen(this);
+    fitToScreen(this, {1200, 720});
 }
 
 void LibraryWindow::reset()

@@ -159,8 +159,7 @@ PublicFtpWindow::PublicFtpWindow(AppContext& ctx, PublicDataAccount account, std
     lock(true);
     m_cancel->setEnabled(false);
     m_quit->setEnabled(true);
-    resize(1000, 680);
-    fitToScreen(this);
+    fitToScreen(this, {1000, 680});
     connectServer();
 }
 

@@ -34,7 +34,8 @@ namespace yq::office {
 namespace {
 
 const QString kListFormat = QStringLiteral("^序号|^信息编号|<信息名称|^登记日期");
-constexpr std::initializer_list<int> kListWidths = {500, 1300, 2000, 900};
+// The number column takes a whole "NEWS" number.
+constexpr std::initializer_list<int> kListWidths = {500, 1900, 2000, 1100};
 const QString kRecipientFormat = QStringLiteral("^序号|^账户名称");
 const QString kDay = QStringLiteral("yyyy-MM-dd");
 
@@ -68,7 +69,7 @@ NewsWindow::NewsWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ct
     outer->addLayout(body, 1);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab"));
-    m_tabs->setMaximumWidth(460);
+    m_tabs->setMaximumWidth(600);
     const char* tabCaptions[] = {"正在发布", "待发布"};
     for (int i = 0; i < 2; ++i) {
         m_lists[i] = new ListGrid(QStringLiteral("MSF(%1)").arg(i), kListFormat, m_tabs);
@@ -89,8 +90,7 @@ NewsWindow::NewsWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ct
     setKeys(true, true, false, true);
     loadNoticeLists();
     installEnterNavigation(this);
-    resize(1280, 780);
-    fitToScreen(this);
+    fitToScreen(this, {1280, 780});
 }
 
 void NewsWindow::buildPanel(QWidget* panel)

@@ -75,12 +75,12 @@ NoticeReaderWindow::NoticeReaderWindow(AppContext& ctx, Kind kind, QWidget* pare
         connect(find, &QPushButton::clicked, this, &NoticeReaderWindow::query);
     }
     m_list = new ListGrid(QStringLiteral("MSF"), kListFormat, this);
-    m_list->setColWidthsTwips({500, 1300, 2000, 0, 900, 1100});
+    m_list->setColWidthsTwips({500, 1900, 2000, 0, 900, 1100});
     m_list->setColumnHidden(3, true);
     left->addWidget(m_list, 1);
     auto* leftBox = new QWidget(this);
     leftBox->setLayout(left);
-    leftBox->setMaximumWidth(480);
+    leftBox->setMaximumWidth(620);
     outer->addWidget(leftBox);
 
     auto* right = new QGridLayout;
@@ -126,8 +126,7 @@ NoticeReaderWindow::NoticeReaderWindow(AppContext& ctx, Kind kind, QWidget* pare
     connect(m_files, &ListGrid::rowDoubleClicked, this, &NoticeReaderWindow::openAttachment);
 
     listNotices();
-    resize(1180, 720);
-    fitToScreen(this);
+    fitToScreen(this, {1180, 720});
 }
 
 void NoticeReaderWindow::query()

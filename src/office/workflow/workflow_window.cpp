@@ -139,8 +139,7 @@ WorkflowWindow::WorkflowWindow(AppContext& ctx, QWidget* parent) : QDialog(paren
     connect(deleteOne, &QPushButton::clicked, this, &WorkflowWindow::deleteCurrent);
     connect(deleteAll, &QPushButton::clicked, this, &WorkflowWindow::deleteListed);
     connect(m_grid, &QAbstractItemView::clicked, this, [this] { showRow(m_grid->currentRow()); });
-    resize(1300, 760);
-    fitToScreen(this);
+    fitToScreen(this, {1300, 760});
 }
 
 void WorkflowWindow::blankDetails()
