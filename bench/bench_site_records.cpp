@@ -6,6 +6,7 @@
 // lists never read 文件内容; to show that the stored files cost them nothing,
 // the files are YQ_BENCH_PLAN_FILE_KIB KiB each (default 64; the whole table
 // is 30,000 of them, so 1024 takes 30 GB of disk).
+#include "bench_sites.h"
 #include "db/db.h"
 #include "db/transaction.h"
 #include "session/session.h"
@@ -26,23 +27,6 @@ constexpr int kSites = 50;
 constexpr int kLogs = 100000;
 constexpr int kPlans = 10000;
 
-QString siteName(int i)
-{
-    return QStringLiteral("工地%1").arg(i);
-}
-
-Session benchSession()
-{
-    Session s;
-    s.curUserId = QStringLiteral("010001");
-    s.curUserName = QStringLiteral("kolva");
-    QStringList sites;
-    for (int i = 1; i <= kSites; ++i)
-        sites << siteName(i);
-    s.sites = SiteScope(sites);
-    return s;
-}
-
 // Log i belongs to site i % 50 + 1, on day i / 100 counted from 2015-01-01,
 // by one of two recorders: 2,000 logs a site scattered over the table.
 test::TestDb& logDb()
@@ -58,7 +42,7 @@ test::TestDb& logDb()
         const QDate first(2015, 1, 1);
         for (int i = 0; i < kLogs; ++i) {
             const QDate d = first.addDays(i / 100);
-            q.addBindValue(siteName(i % kSites + 1));
+            q.addBindValue(bench::siteName(i % kSites + 1));
             q.addBindValue(d.toString(QStringLiteral("yyyy-MM-dd")));
             q.addBindValue(d.toString(QStringLiteral("yyyy")));
             q.addBindValue(d.toString(QStringLiteral("MM")));
@@ -97,7 +81,7 @@ test::TestDb& planDb()
             for (const char* ext : {".mpp", ".xls", ".pdf"}) {
                 q.addBindValue(QStringLiteral("JD%1").arg(i, 9, 10, QLatin1Char('0')));
                 q.addBindValue(date);
-                q.addBindValue(siteName(i % kSites + 1));
+                q.addBindValue(bench::siteName(i % kSites + 1));
                 q.addBindValue(QStringLiteral("第%1期进度计划").arg(i));
                 q.addBindValue(QString::fromLatin1(ext));
                 q.addBindValue(file);
@@ -115,10 +99,10 @@ test::TestDb& planDb()
 void BM_SiteLogList(benchmark::State& state)
 {
     Db& db = logDb().db();
-    const Session s = benchSession();
+    const Session s = bench::sessionOverSites(kSites);
     int rows = 0;
     for (auto _ : state)
-        rows = int(site::listSiteLogs(db, s, siteName(7)).rows.size());
+        rows = int(site::listSiteLogs(db, s, bench::siteName(7)).rows.size());
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_SiteLogList)->Unit(benchmark::kMillisecond);
@@ -127,10 +111,10 @@ BENCHMARK(BM_SiteLogList)->Unit(benchmark::kMillisecond);
 void BM_LogDateQuery(benchmark::State& state)
 {
     Db& db = logDb().db();
-    const Session s = benchSession();
+    const Session s = bench::sessionOverSites(kSites);
     int rows = 0;
     for (auto _ : state)
-        rows = int(site::queryLogs(db, s, siteName(7), QStringLiteral("2017-03-01"), QStringLiteral("2017-03-31")).rows.size());
+        rows = int(site::queryLogs(db, s, bench::siteName(7), QStringLiteral("2017-03-01"), QStringLiteral("2017-03-31")).rows.size());
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_LogDateQuery)->Unit(benchmark::kMillisecond);
@@ -139,10 +123,10 @@ BENCHMARK(BM_LogDateQuery)->Unit(benchmark::kMillisecond);
 void BM_PlanQuery(benchmark::State& state)
 {
     Db& db = planDb().db();
-    const Session s = benchSession();
+    const Session s = bench::sessionOverSites(kSites);
     site::PlanFilter filter;
     if (state.range(0) == 0)
-        filter.site = siteName(7);
+        filter.site = bench::siteName(7);
     int rows = 0;
     for (auto _ : state)
         rows = int(site::queryPlans(db, s, filter).rows.size());

@@ -7,6 +7,7 @@
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
 #include "materials/receipts/receipt_window.h"
+#include "office/office_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/doc_query/query_opener.h"
@@ -49,6 +50,7 @@ void registerAllWindows(WindowRegistry& registry)
     site::registerSiteRecordWindows(registry);
     contracts::registerContractWindows(registry);
     workcentre::registerWorkCentreWindows(registry);
+    office::registerOfficeWindows(registry);
 }
 
 } // namespace yq

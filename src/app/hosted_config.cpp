@@ -28,6 +28,8 @@ HostedConfig HostedConfig::read(const QString& programDir, SecretBox* box)
     c.upgradeUrl = text(QStringLiteral("UpgradeUrl"));
     c.probeUrls = ini.value(QStringLiteral("ProbeUrls")).toStringList();
     c.singleUserPassword = secret(QStringLiteral("SingleUserPassword"));
+    c.publicDataUser = text(QStringLiteral("PublicDataUser"));
+    c.publicDataPassword = secret(QStringLiteral("PublicDataPassword"));
     c.vendorHome = text(QStringLiteral("VendorHome"));
     c.vendorPages = ini.value(QStringLiteral("VendorPages")).toStringList();
     c.aboutLines = ini.value(QStringLiteral("AboutLines")).toStringList();

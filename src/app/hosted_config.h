@@ -57,6 +57,9 @@ struct HostedConfig {
     QString smsAccount;
     QString smsPassword;
     QString supportPhone;
+    // The account of the public-data FTP library.
+    QString publicDataUser;
+    QString publicDataPassword;
 
     static HostedConfig read(const QString& programDir, SecretBox* box);
 

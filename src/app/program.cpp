@@ -14,6 +14,8 @@
 #include "app/sign_in_dialog.h"
 #include "app/startup.h"
 #include "app/version_check.h"
+#include "office/ftp/public_ftp_window.h"
+#include "office/office_windows.h"
 #include "office/signup/signup_windows.h"
 #include "db/connection.h"
 #include "db/db.h"
@@ -94,7 +96,8 @@ int runProgram()
     ctx.setFileChooser(&chooser);
     ctx.install = startup.install();
     ctx.connConfig = startup.config();
-    if (auto ftp = ReadFtpSettings(*db, box))
+    SecretBox ftpBox(ftpKeyFile(paths));
+    if (auto ftp = ReadFtpSettings(*db, ftpBox))
         ctx.ftp = *ftp;
     CurlFileTransfer transfer;
     ctx.setFileTransfer(&transfer);
@@ -137,6 +140,7 @@ int runProgram()
     signUp.programPath = QCoreApplication::applicationFilePath();
     signUp.endRun = [] { endNow(0); };
     registerSignUpWindow(windows, std::move(signUp));
+    office::registerPublicFtpWindow(windows, {hosted.publicDataUser, hosted.publicDataPassword});
 
     QtSoundPlayer sound;
     MainWindowServices services;

@@ -56,7 +56,8 @@ private:
     }
     void addNotice(const QString& no, const QString& date, const QString& to, const QString& state, int read)
     {
-        QCOMPARE(f->db().exec("insert into 信息发布表 values (?, ?, '正文', '张三', ?, ?, ?)",
+        QCOMPARE(f->db().exec("insert into 信息发布表 (编号, 信息名称, 内容, 发布人, 登记日期, 被发布人, 信息状态)"
+                              " values (?, ?, '正文', '张三', ?, ?, ?)",
                               {no, QStringLiteral("通知") + no, date, to, state}),
                  1);
         if (read >= 0)
@@ -474,9 +475,10 @@ private slots:
         exec("insert into qv_hy values ('h1', '2023-01-05 09:31:00', '1', '一号工地'),"
              " ('h2', '2023-01-05 09:30:59', '1', '一号工地'), ('h3', '2023-01-06 08:00:00', '0', '一号工地')");
         exec("insert into qv_joinHy values ('h1', 'kolva'), ('h2', 'kolva'), ('h3', 'kolva')");
-        exec("insert into qv_oa_yw values ('u1', 'kolva', 'kolva', '一号工地'), ('u2', '张三', 'kolva', '一号工地')");
-        exec("insert into qv_oa_examine values ('u1', 'kolva'), ('u1', 'kolva'), ('u2', 'kolva')");
-        exec("insert into qv_oa_cs values ('u2', 'kolva'), ('u2', 'kolva')");
+        exec("insert into qv_oa_yw (uuid, xjspr, fqr, gdmc) values ('u1', 'kolva', 'kolva', '一号工地'),"
+             " ('u2', '张三', 'kolva', '一号工地')");
+        exec("insert into qv_oa_examine (uuid, spr) values ('u1', 'kolva'), ('u1', 'kolva'), ('u2', 'kolva')");
+        exec("insert into qv_oa_cs (uuid, csr) values ('u2', 'kolva'), ('u2', 'kolva')");
         f->signIn(kSuperUserId, {"一号工地"});
         auto w = makeWindow();
         QCOMPARE(text(*w, "LabDCd(11)"), QStringLiteral("2")); // quality: flag 1 for him, flag 2 his own

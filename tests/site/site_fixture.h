@@ -52,17 +52,6 @@ inline int countOf(Db& db, const QString& sql, const Args& args = {})
 
 namespace yq::test {
 
-// Answers the open dialog with the next scripted path (empty: cancelled).
-class ScriptedOpenChooser : public FileChooser {
-public:
-    QString openFile(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return paths.isEmpty() ? QString() : paths.takeFirst();
-    }
-    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString folder(QWidget*, const QString&, const QString&) override { return {}; }
-    QStringList paths;
-};
 
 // An app fixture signed in as 张三 (or kolva) over the sites 一号 and 二号,
 // with the Word templates shipped beside the program. The fixture's folders

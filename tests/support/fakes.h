@@ -1,6 +1,7 @@
 #pragma once
 
 #include "seams/clock.h"
+#include "seams/file_chooser.h"
 #include "seams/prompt.h"
 #include "seams/shell.h"
 
@@ -64,6 +65,18 @@ public:
     }
     QStringList opened;
     QStringList started;
+};
+
+// Answers the open dialog with the next scripted path (empty: cancelled).
+class ScriptedOpenChooser : public FileChooser {
+public:
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString folder(QWidget*, const QString&, const QString&) override { return {}; }
+    QStringList paths;
 };
 
 } // namespace yq::test

@@ -38,7 +38,7 @@ QVector<ClassicItem> buildItems()
     same("mnuGdCsh", "工地参数设置", KeepsIdle);
     same("clsz", "原材料参数设置", ResetsQueryPanel);
     same("fileSZ", "用户及权限设置");
-    item("ftpsz", "Ftp主机参数设置", OpenSpec::nothing());
+    item("ftpsz", "Ftp主机参数设置", OpenSpec::open(QStringLiteral("FrmFTP")));
     same("mnu_shjb", "系统功能审核级别设置", KeepsIdle);
     same("mnu_CzMm", "重要功能操作密码设置");
     same("mnuinit", "项目完结设置");
@@ -255,7 +255,7 @@ QVector<ClassicEntry> buildEntries()
     entry(18, "QZgdGl", "签证归档管理", OpenSpec::nothing(), KeepsIdle);
     entry(18, "jdjh", "进度计划管理", fn("进度管理"), KeepsIdle);
     entry(18, "jdjhgd", "进度计划归档管理", fn("进度计划归档管理"), KeepsIdle);
-    entry(18, "zlgl", "资料库", OpenSpec::nothing(), KeepsIdle);
+    entry(18, "zlgl", "资料库", OpenSpec::open(QStringLiteral("frmFtpZL")), KeepsIdle);
     for (const char* text : {"考核项目库设置", "考核标准设置", "考核表设置", "考核评分管理", "考核确认"})
         entry(18, "", text, OpenSpec::nothing(), KeepsIdle);
 

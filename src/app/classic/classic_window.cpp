@@ -400,6 +400,11 @@ void ClassicWindow::applySignIn(int displayDp)
     db.forEach(QStringLiteral("select 功能名称 from 用户权限明细表 where 用户编号 = ?"), {m_ctx.session().curUserId},
                [&](const QSqlQuery& q) { rows << q.value(0).toString(); });
     m_plan = ApplyClassicRights(rows, displayDp, [this](const OpenSpec& s) { return m_opener.available(s); });
+    // No right shows the FTP server settings; kolva sets them, or nobody could.
+    if (m_ctx.session().isSuperUser() && m_opener.available(OpenSpec::open(QStringLiteral("FrmFTP")))) {
+        m_plan.items.insert(QStringLiteral("ftpsz"));
+        HideEmptyMenus(m_plan);
+    }
     Session session = m_ctx.session();
     session.tabRights = m_plan.tabRights;
     session.canAddCl = m_plan.canAddCl;

@@ -57,7 +57,7 @@ Panel office()
                           "证照归还管理"})
         fn(p, f, Keeps);
     // Nothing is defined for the super-user; everybody else is refused.
-    add(p, "移动版OA删除管理", OpenSpec::nothing().kolvaOnly(), Keeps);
+    add(p, "移动版OA删除管理", OpenSpec::open(QStringLiteral("FrmOA")).kolvaOnly(), Keeps);
     return p;
 }
 

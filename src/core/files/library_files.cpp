@@ -41,6 +41,7 @@ LibraryFileList ListFiles(Db& db, const LibraryFilter& filter)
     where.equals("一级目录", filter.folder1);
     where.equals("二级目录", filter.folder2);
     where.equals("上传人", filter.uploader);
+    where.equals("上传人", filter.ownUploader);
     where.notBefore("上传日期", filter.fromDate);
     where.notAfter("上传日期", filter.toDate);
     where.contains("文件名称", filter.nameContains);

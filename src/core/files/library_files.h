@@ -49,6 +49,7 @@ struct LibraryFilter {
     QString folder1;    // 一级目录 equals
     QString folder2;    // 二级目录 equals
     QString uploader;   // 上传人 equals
+    QString ownUploader; // 上传人 equals this too (users who see only their own documents)
     QString fromDate;   // 上传日期 not before ("yyyy-mm-dd")
     QString toDate;     // 上传日期 not after
     std::optional<QString> nameContains; // 文件名称 contains it, ignoring case

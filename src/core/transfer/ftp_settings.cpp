@@ -41,6 +41,11 @@ std::optional<FtpSettings> ReadFtpSettings(Db& db, SecretBox& secrets)
     return s;
 }
 
+QString ftpKeyFile(const AppPaths& paths)
+{
+    return paths.programFile(QStringLiteral("ftp.key"));
+}
+
 std::optional<QStringList> remotePathComponents(const QString& remotePath)
 {
     const QStringList parts = remotePath.split(QLatin1Char('/'));

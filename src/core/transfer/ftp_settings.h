@@ -28,6 +28,11 @@ struct FtpSettings {
 // no row or the table cannot be read: the run keeps the settings it had.
 std::optional<FtpSettings> ReadFtpSettings(Db& db, SecretBox& secrets);
 
+// The row is shared by every computer of the installation, so its password
+// is sealed with the installation's key: a key file in the program folder,
+// made at the first save and copied with the installation.
+QString ftpKeyFile(const AppPaths& paths);
+
 // Where a document's scanned paper or contract text is kept: site/kind/file
 // on the server ("工地A/Rk/RK230105001.jpg") and the same folders under SmPic
 // in the program folder. Each component is cleaned before it becomes a path.

@@ -66,6 +66,11 @@ void scrollWholeWindow(QWidget* window)
 
 void fitToScreen(QWidget* window)
 {
+    fitToScreen(window, QSize());
+}
+
+void fitToScreen(QWidget* window, const QSize& preferred)
+{
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -75,7 +80,11 @@ void fitToScreen(QWidget* window)
     const QSize least = window->minimumSizeHint();
     if (least.width() > room.width() || least.height() > room.height())
         scrollWholeWindow(window);
-    const QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).boundedTo(room);
+    const QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(preferred).boundedTo(room);
+    // The preferred size must survive the first showing, which sizes a
+    // dialog to its hint again.
+    if (preferred.isValid())
+        window->setMinimumSize(preferred.boundedTo(room));
     window->resize(size);
     centreOnScreen(window);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QScrollArea;
+class QSize;
 class QWidget;
 
 namespace yq {
@@ -12,6 +13,9 @@ QScrollArea* scrollable(QWidget* page);
 // Sizes a window to what it asks for, but no larger than the screen it is
 // on, and centres it there.
 void fitToScreen(QWidget* window);
+// The same for a window that prefers a size of its own (its lists want
+// room): at least that size when the screen has it.
+void fitToScreen(QWidget* window, const QSize& preferred);
 
 // Centres a window on the available area of the screen it is on.
 void centreOnScreen(QWidget* window);

@@ -366,6 +366,7 @@ void registerIssueWindows(WindowRegistry& registry)
         registry.add(v->name, [v](AppContext& ctx, const WindowArgs& args, QWidget* parent) {
             return new IssueWindow(ctx, args, *v, parent);
         });
+    registry.addTrait(issueEntryVariant().name, kReopensRejected);
     registerIssueAuditWindow(registry);
 }
 

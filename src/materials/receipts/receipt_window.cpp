@@ -911,6 +911,7 @@ void registerReceiptWindows(WindowRegistry& registry)
     registry.add(kWindow, [](AppContext& ctx, const WindowArgs& args, QWidget* parent) {
         return new ReceiptWindow(ctx, args, parent);
     });
+    registry.addTrait(kWindow, kReopensRejected);
 }
 
 } // namespace yq::receipts

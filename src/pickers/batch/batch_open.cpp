@@ -20,6 +20,15 @@ int openPersonPicker(AppContext& ctx, const PersonPickRequest& request, QWidget*
     return ctx.windows().openModal(kPersonPickerWindow, ctx, args, parent);
 }
 
+int pickPersonInto(AppContext& ctx, int mode, QComboBox* box, QWidget* parent)
+{
+    ComboTarget target(box);
+    PersonPickRequest request;
+    request.mode = mode;
+    request.targets.text = &target;
+    return openPersonPicker(ctx, request, parent);
+}
+
 int openMaterialPicker(AppContext& ctx, const MaterialPickRequest& request, QWidget* parent)
 {
     WindowArgs args;

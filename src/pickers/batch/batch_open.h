@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 namespace yq {
@@ -23,6 +24,9 @@ inline const QString kMaterialPickerWindow = QStringLiteral("批量选取");
 // picker is not registered.
 int openPersonPicker(AppContext& ctx, const PersonPickRequest& request, QWidget* parent = nullptr);
 int openMaterialPicker(AppContext& ctx, const MaterialPickRequest& request, QWidget* parent = nullptr);
+// The common case: the selection dialog of a site mode writes the chosen
+// name into the opener's combo box.
+int pickPersonInto(AppContext& ctx, int mode, QComboBox* box, QWidget* parent = nullptr);
 
 void registerBatchPickerWindows(WindowRegistry& registry);
 

@@ -17,6 +17,7 @@ void registerPlanWindows(WindowRegistry& registry)
     registry.add(QStringLiteral("采购计划管理"), [](AppContext& ctx, const WindowArgs& args, QWidget* parent) {
         return new PlanWindow(ctx, args, parent);
     });
+    registry.addTrait(QStringLiteral("采购计划管理"), kReopensRejected);
     registry.add(QStringLiteral("采购计划审核管理"), [](AppContext& ctx, const WindowArgs& args, QWidget* parent) {
         return new PlanAuditWindow(ctx, args, parent);
     });

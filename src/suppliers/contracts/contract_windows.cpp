@@ -11,6 +11,7 @@ void registerContractWindows(WindowRegistry& registry)
     registry.add(kContractWindow, [](AppContext& ctx, const WindowArgs& args, QWidget* parent) -> QDialog* {
         return new ContractWindow(ctx, args, parent);
     });
+    registry.addTrait(kContractWindow, kReopensRejected);
     registry.add(kContractAuditWindow, [](AppContext& ctx, const WindowArgs& args, QWidget* parent) -> QDialog* {
         return new ContractAuditWindow(ctx, args, parent);
     });
