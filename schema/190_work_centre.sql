@@ -1,9 +1,7 @@
 -- The work centre lists every kind's waiting and rejected documents: such
 -- documents are never in force (状态 0), so the lists read them through
 -- (状态, site) instead of every line of the kind.
-CREATE INDEX ix_材料入库表_状态_工地名称 ON 材料入库表 (状态, 工地名称);
 CREATE INDEX ix_大材直进直出表_状态_工地名称 ON 大材直进直出表 (状态, 工地名称);
-CREATE INDEX ix_材料出库表_状态_工地名称 ON 材料出库表 (状态, 工地名称);
 CREATE INDEX ix_租赁明细表_状态_工地名称 ON 租赁明细表 (状态, 工地名称);
 CREATE INDEX ix_设备租赁表_状态_工地名称 ON 设备租赁表 (状态, 工地名称);
 CREATE INDEX ix_运力明细表_状态_工地名称 ON 运力明细表 (状态, 工地名称);
