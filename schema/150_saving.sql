@@ -55,3 +55,7 @@ CREATE TABLE 节材分配表 (
 CREATE INDEX ix_节材分配表_编号 ON 节材分配表 (编号);
 CREATE INDEX ix_节材分配表_工地名称_日期 ON 节材分配表 (工地名称, 日期);
 
+-- The audit lists: waiting slips are never in force (状态 0), decided ones
+-- are read latest first.
+CREATE INDEX ix_节材确认表_状态_工地名称 ON 节材确认表 (状态, 工地名称);
+CREATE INDEX ix_节材确认表_日期_编号 ON 节材确认表 (日期, 编号);
