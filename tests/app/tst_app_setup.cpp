@@ -3,6 +3,7 @@
 #include "app/app_setup.h"
 
 #include <QAbstractButton>
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QtTest>
@@ -23,6 +24,14 @@ private slots:
         QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QString("否(N)"));
         QCOMPARE(box.button(QMessageBox::Ok)->text().remove(u'&'), QString("确定"));
         QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QString("取消"));
+    }
+
+    // A date picker without a format of its own showed "18 Dec 2026".
+    void datePickersSpeakChinese()
+    {
+        QDateEdit edit(QDate(2026, 12, 18));
+        QVERIFY2(!edit.text().contains(QStringLiteral("Dec")), qPrintable(edit.text()));
+        QVERIFY2(edit.text().contains(QStringLiteral("2026")), qPrintable(edit.text()));
     }
 
     // Qt appends a display name that was set to every caption ("登陆 — 砚桥云").
