@@ -341,7 +341,7 @@ bool PlanWindow::fillCell(int row, int col, QComboBox* box)
     return true;
 }
 
-// A specification chosen in a new plan: its unit and average price from the
+// A 规格 chosen in a new plan: its unit and average price from the
 // user's warehouses, when they hold it.
 void PlanWindow::specChosen(int row)
 {

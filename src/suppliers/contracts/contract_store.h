@@ -56,7 +56,7 @@ struct ContractCheck {
     ContractHeader header;    // the remark "无" when it was empty, the date stored
 };
 ContractCheck checkContractFields(const ContractHeader& header, const QList<QStringList>& gridRows);
-// The name and specification of every row compared as a pair; the message
+// The 品名 and 规格 of every row compared as a pair; the message
 // naming the first material that repeats, empty when none does.
 QString checkDuplicateLines(const QList<QStringList>& gridRows);
 

@@ -341,7 +341,7 @@ void ContractWindow::wireLineEditors()
     };
 }
 
-// A specification chosen from the list brings its unit: from the catalogue
+// A 规格 chosen from the list brings its unit: from the catalogue
 // while a new contract is entered, else from the user's warehouses.
 void ContractWindow::lineChosen(int row, int col)
 {
