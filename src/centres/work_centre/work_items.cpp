@@ -7,6 +7,7 @@
 #include "documents/audit_kinds.h"
 #include "session/session.h"
 #include "ui/window_registry.h"
+#include "util/stored_text.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -14,11 +15,6 @@
 namespace yq::workcentre {
 
 namespace {
-
-QString cell(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 SideItem side(const char* text, const char* right, const char* table, const char* window, SideAction action)
 {
@@ -37,7 +33,7 @@ Rights readRights(Db& db, const Session& session)
     Rights r;
     db.forEach(QStringLiteral("select 功能类别, 功能名称 from 用户权限明细表 where 用户编号 = ? and 功能类别 between 2 and 12"),
                {session.curUserId}, [&](const QSqlQuery& q) {
-                   const QString name = cell(q.value(1));
+                   const QString name = textOf(q.value(1));
                    (q.value(0).toInt() == 12 ? r.audits : r.functions).insert(name);
                });
     return r;
@@ -131,7 +127,7 @@ QList<WorkItem> archiveItemsOf(Db& db, const Session& session, const SideItem& i
     const SqlClause scope = session.sites.in(QStringLiteral("工地名称"));
     db.forEach(QStringLiteral("select distinct %1 from %2 where 归档状态 = '未归档' and").arg(key, item.table) +
                    scope.sql,
-               scope.args, [&](const QSqlQuery& q) { out.append({cell(q.value(0)), item.text, {}}); });
+               scope.args, [&](const QSqlQuery& q) { out.append({textOf(q.value(0)), item.text, {}}); });
     return out;
 }
 
@@ -146,11 +142,11 @@ QList<WorkItem> reminderItemsOf(Db& db, const Session& session, const SideItem& 
         db.forEach(QStringLiteral("select 项目编号, 工地名称, 节点名称, 节点开始日期, 节点提前提醒天数 from 招投标节点表 "
                                   "where 提醒标志 = 1 and 节点被提醒人 = ?"),
                    {name}, [&](const QSqlQuery& q) {
-                       const QDate start = QDate::fromString(cell(q.value(3)).left(10), QStringLiteral("yyyy-MM-dd"));
+                       const QDate start = QDate::fromString(textOf(q.value(3)).left(10), QStringLiteral("yyyy-MM-dd"));
                        if (!start.isValid() || start.addDays(-q.value(4).toInt()) > today)
                            return;
-                       out.append({cell(q.value(0)), item.text,
-                                   cell(q.value(1)) + QStringLiteral("：") + cell(q.value(2)) + QStringLiteral("：") +
+                       out.append({textOf(q.value(0)), item.text,
+                                   textOf(q.value(1)) + QStringLiteral("：") + textOf(q.value(2)) + QStringLiteral("：") +
                                        start.toString(QStringLiteral("yyyyMMdd"))});
                    });
     } else {

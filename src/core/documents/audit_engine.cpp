@@ -7,6 +7,7 @@
 #include "documents/audit_depth.h"
 #include "files/attachments.h"
 #include "session/session.h"
+#include "util/stored_text.h"
 
 #include <QCryptographicHash>
 #include <QSet>
@@ -25,11 +26,6 @@ namespace {
 const QString kPassed = QStringLiteral("通过");
 const QString kRejected = QStringLiteral("未通过");
 const QString kOpen = QStringLiteral("未审核");
-
-QString cell(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 // A stored flag counts as set when it reads as a non-zero number or "true".
 bool flagSet(const QVariant& v)
@@ -183,12 +179,12 @@ QString groupKeys(const AuditKind& kind)
 AuditListRow listRow(const AuditKind& kind, const QSqlQuery& q, bool withDate)
 {
     AuditListRow r;
-    r.key = cell(q.value(0));
+    r.key = textOf(q.value(0));
     if (kind.hasSubKey())
         r.subKey = q.value(1).toInt();
-    r.site = cell(q.value(2));
+    r.site = textOf(q.value(2));
     if (withDate)
-        r.date = cell(q.value(3));
+        r.date = textOf(q.value(3));
     return r;
 }
 
@@ -272,10 +268,10 @@ StoredDoc readStored(Db& db, const AuditKind& kind, const QString& key, std::opt
     const QSqlRecord& r = rows[0];
     d.depth = r.value(0).toInt();
     d.state = r.value(1).toInt();
-    d.site = cell(r.value(2));
-    d.levelState = cell(r.value(3)).trimmed();
-    d.levelAuditor = cell(r.value(4)).trimmed();
-    d.nextState = cell(r.value(5)).trimmed();
+    d.site = textOf(r.value(2));
+    d.levelState = textOf(r.value(3)).trimmed();
+    d.levelAuditor = textOf(r.value(4)).trimmed();
+    d.nextState = textOf(r.value(5)).trimmed();
     return d;
 }
 
@@ -528,10 +524,10 @@ AuditTrailView AuditEngine::trail(const AuditKind& kind, const QString& key, std
     view.depth = isNothing(r.value(1)) ? 0 : r.value(1).toInt();
     for (int k = 0; k < 6; ++k) {
         AuditLevelView& l = view.levels[k];
-        l.state = cell(r.value(2 + 4 * k));
-        l.auditor = cell(r.value(3 + 4 * k));
-        l.date = cell(r.value(4 + 4 * k)).left(10);
-        l.opinion = cell(r.value(5 + 4 * k));
+        l.state = textOf(r.value(2 + 4 * k));
+        l.auditor = textOf(r.value(3 + 4 * k));
+        l.date = textOf(r.value(4 + 4 * k)).left(10);
+        l.opinion = textOf(r.value(5 + 4 * k));
     }
     return view;
 }
@@ -751,25 +747,25 @@ EditState AuditEngine::editable(const DocumentKind& kind, const QString& key, st
                                 where.args);
     if (!rows.ok || rows.empty())
         return EditState::Missing;
-    QString level1 = cell(rows[0].value(3)).trimmed();
+    QString level1 = textOf(rows[0].value(3)).trimmed();
     if (kind.audit && kind.audit->isSideTable())
-        level1 = cell(m_db.firstValue(QStringLiteral("select 审核状态 from %1 where %2 = ?").arg(kSideAuditTable,
+        level1 = textOf(m_db.firstValue(QStringLiteral("select 审核状态 from %1 where %2 = ?").arg(kSideAuditTable,
                                                                                                    kSideAuditKey),
                                       {key.trimmed()}))
                      .trimmed();
     if (kind.audit && level1 == kPassed)
         return EditState::Level1Passed;
     const AuditRules* rules = kind.audit ? &auditRulesFor(*kind.audit) : nullptr;
-    const QString site = cell(rows[0].value(0));
+    const QString site = textOf(rows[0].value(0));
     const DocRef ref{kind.audit, key.trimmed(), subKey, site};
     if (settledBy(m_db, kind.settledRule(), rules, ref, kind.table, kind.keyColumn, kind.subKeyColumn))
         return EditState::Settled;
     if (!kind.archiveColumn.isEmpty())
         for (const QSqlRecord& r : rows)
-            if (cell(r.value(2)).trimmed() == kind.archivedValue)
+            if (textOf(r.value(2)).trimmed() == kind.archivedValue)
                 return EditState::Archived;
     if (!kind.makerColumn.isEmpty() && !m_session.isSuperUser() &&
-        cell(rows[0].value(1)).trimmed() != m_session.curUserName.trimmed())
+        textOf(rows[0].value(1)).trimmed() != m_session.curUserName.trimmed())
         return EditState::NotMaker;
     return EditState::Editable;
 }

@@ -3,6 +3,7 @@
 #include "db/db.h"
 #include "session/app_context.h"
 #include "ui/window_registry.h"
+#include "util/stored_text.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -15,11 +16,6 @@ const QString kNumber = QStringLiteral("编号");
 const QString kSite = QStringLiteral("工地名称");
 const QString kTag = QStringLiteral("标识");
 const QString kMachine = QStringLiteral("机器编号");
-
-QString cell(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 // Timestamps are stored as text; a date without a time shows midnight.
 QString stampText(const QVariant& v)
@@ -103,7 +99,7 @@ QList<AuditHistoryRow> readAuditHistory(Db& db, const AuditHistoryKey& key)
     sql += QStringLiteral(" order by 审核日期");
     QList<AuditHistoryRow> rows;
     db.forEach(sql, args, [&](const QSqlQuery& q) {
-        rows.append({stampText(q.value(0)), cell(q.value(1)), cell(q.value(2)), cell(q.value(3)), cell(q.value(4))});
+        rows.append({stampText(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)), textOf(q.value(4))});
     });
     return rows;
 }

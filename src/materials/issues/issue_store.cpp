@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "util/money.h"
 #include "util/numbers.h"
+#include "util/stored_text.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -16,29 +17,18 @@ namespace {
 
 constexpr int kIssueKindIndex = 5;
 
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-// An empty cell is stored as empty text, not as null.
-QString stored(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
 const QString kLineSelect = QStringLiteral(
     "select 库房名称, 类别, 类别2, 品名, 规格, 单位, 总量, 单价, 金额 from 材料出库表 where 编号 = ? order by 行号");
 
 IssueLine lineOf(const QSqlQuery& q, int first)
 {
     IssueLine l;
-    l.warehouse = text(q.value(first));
-    l.category = text(q.value(first + 1));
-    l.category2 = text(q.value(first + 2));
-    l.name = text(q.value(first + 3));
-    l.spec = text(q.value(first + 4));
-    l.unit = text(q.value(first + 5));
+    l.warehouse = textOf(q.value(first));
+    l.category = textOf(q.value(first + 1));
+    l.category2 = textOf(q.value(first + 2));
+    l.name = textOf(q.value(first + 3));
+    l.spec = textOf(q.value(first + 4));
+    l.unit = textOf(q.value(first + 5));
     l.qty = q.value(first + 6).toDouble();
     l.price = q.value(first + 7).toDouble();
     l.amount = q.value(first + 8).toDouble();
@@ -128,16 +118,16 @@ bool writeIssueRows(Db& db, const QString& key, const IssueNote& note, const Aud
                              h.date.trimmed(),
                              h.site.trimmed(),
                              h.unit.trimmed(),
-                             stored(h.stage.trimmed()),
+                             notNull(h.stage.trimmed()),
                              h.picker.trimmed(),
-                             stored(h.remark.trimmed()),
+                             notNull(h.remark.trimmed()),
                              h.maker.trimmed(),
                              l.warehouse.trimmed(),
-                             stored(l.category.trimmed()),
-                             stored(l.category2.trimmed()),
-                             stored(l.name.trimmed()),
-                             stored(l.spec.trimmed()),
-                             stored(l.unit.trimmed()),
+                             notNull(l.category.trimmed()),
+                             notNull(l.category2.trimmed()),
+                             notNull(l.name.trimmed()),
+                             notNull(l.spec.trimmed()),
+                             notNull(l.unit.trimmed()),
                              round15(l.qty),
                              round15(l.price),
                              fenRounded(l.amount)};
@@ -200,8 +190,8 @@ std::optional<IssueNote> loadIssueNote(Db& db, const QString& key)
                        "品名, 规格, 单位, 总量, 单价, 金额 from 材料出库表 where 编号 = ? order by 行号"),
         {key.trimmed()}, [&](const QSqlQuery& q) {
             if (!any) {
-                note.header = {text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3)),
-                               text(q.value(4)), text(q.value(5)), text(q.value(6)), text(q.value(7))};
+                note.header = {textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)),
+                               textOf(q.value(4)), textOf(q.value(5)), textOf(q.value(6)), textOf(q.value(7))};
                 any = true;
             }
             note.lines << lineOf(q, 8);
@@ -219,7 +209,7 @@ QList<QStringList> issueListRows(Db& db, const QString& key)
                {key.trimmed()}, [&](const QSqlQuery& q) {
                    QStringList row;
                    for (int i = 0; i < 8; ++i)
-                       row << text(q.value(i));
+                       row << textOf(q.value(i));
                    rows << row;
                });
     return rows;

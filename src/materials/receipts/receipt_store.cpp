@@ -11,6 +11,7 @@
 #include "session/session.h"
 #include "util/money.h"
 #include "util/numbers.h"
+#include "util/stored_text.h"
 
 #include <QSqlQuery>
 
@@ -19,11 +20,6 @@ namespace yq::receipts {
 namespace {
 
 constexpr int kReceiptKindIndex = 3;
-
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 // An empty text is stored as empty text, not as null.
 QString stored(const QString& s)
@@ -38,22 +34,22 @@ const QString kLineColumns = QStringLiteral(
 
 void readHeader(const QSqlQuery& q, ReceiptHeader& h)
 {
-    h.number = text(q.value(0));
-    h.originalNo = text(q.value(1));
-    h.site = text(q.value(2));
-    h.date = text(q.value(3));
-    h.supplier = text(q.value(4));
-    h.planNo = text(q.value(5));
-    h.contractNo = text(q.value(6));
-    h.paidFlag = text(q.value(7));
-    h.payMode = text(q.value(8));
-    h.bank = text(q.value(9));
-    h.bankAccount = text(q.value(10));
-    h.remark = text(q.value(23));
-    h.buyer = text(q.value(24));
-    h.maker = text(q.value(25));
+    h.number = textOf(q.value(0));
+    h.originalNo = textOf(q.value(1));
+    h.site = textOf(q.value(2));
+    h.date = textOf(q.value(3));
+    h.supplier = textOf(q.value(4));
+    h.planNo = textOf(q.value(5));
+    h.contractNo = textOf(q.value(6));
+    h.paidFlag = textOf(q.value(7));
+    h.payMode = textOf(q.value(8));
+    h.bank = textOf(q.value(9));
+    h.bankAccount = textOf(q.value(10));
+    h.remark = textOf(q.value(23));
+    h.buyer = textOf(q.value(24));
+    h.maker = textOf(q.value(25));
     h.returnNote = q.value(26).toInt() != 0;
-    h.stage = text(q.value(27));
+    h.stage = textOf(q.value(27));
     h.offsetWanted = q.value(28).toInt() != 0;
     h.offset = q.value(29).toDouble();
     h.paidOnDelivery = q.value(30).toInt() != 0;
@@ -62,17 +58,17 @@ void readHeader(const QSqlQuery& q, ReceiptHeader& h)
 ReceiptLine readLine(const QSqlQuery& q)
 {
     ReceiptLine l;
-    l.category = text(q.value(11));
-    l.category2 = text(q.value(12));
-    l.name = text(q.value(13));
-    l.spec = text(q.value(14));
-    l.unit = text(q.value(15));
+    l.category = textOf(q.value(11));
+    l.category2 = textOf(q.value(12));
+    l.name = textOf(q.value(13));
+    l.spec = textOf(q.value(14));
+    l.unit = textOf(q.value(15));
     l.qty = q.value(16).toDouble();
     l.price = q.value(17).toDouble();
     l.amount = q.value(18).toDouble();
-    l.warehouse = text(q.value(19));
+    l.warehouse = textOf(q.value(19));
     l.loads = q.value(20).toDouble();
-    l.plate = text(q.value(21));
+    l.plate = textOf(q.value(21));
     l.loadWeight = q.value(22).isNull() ? QVariant() : QVariant(q.value(22).toDouble());
     return l;
 }
@@ -85,13 +81,13 @@ bool storedStockLines(Db& db, const QString& number, StockOp op, QList<StockLine
                       {number.trimmed()}, [&](const QSqlQuery& q) {
                           StockLine l;
                           l.op = op;
-                          l.category = text(q.value(0));
-                          l.subCategory = text(q.value(1));
-                          l.name = text(q.value(2));
-                          l.spec = text(q.value(3));
-                          l.unit = text(q.value(4));
+                          l.category = textOf(q.value(0));
+                          l.subCategory = textOf(q.value(1));
+                          l.name = textOf(q.value(2));
+                          l.spec = textOf(q.value(3));
+                          l.unit = textOf(q.value(4));
                           l.quantity = q.value(5).toDouble();
-                          l.warehouse = text(q.value(6));
+                          l.warehouse = textOf(q.value(6));
                           l.unitPrice = q.value(7).toDouble();
                           l.amount = q.value(8).toDouble();
                           out << l;

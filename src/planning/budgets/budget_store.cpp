@@ -5,6 +5,7 @@
 #include "documents/audit_rules.h"
 #include "util/money.h"
 #include "util/numbers.h"
+#include "util/stored_text.h"
 
 #include <QSqlQuery>
 
@@ -13,17 +14,6 @@ namespace yq::budgets {
 namespace {
 
 constexpr int kBudgetKindIndex = 2;
-
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-// An empty cell is stored as empty text, not as null (which loads as "无").
-QString stored(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
 
 } // namespace
 
@@ -55,21 +45,21 @@ std::optional<StoredBudget> LoadBudget(Db& db, const QString& number)
                        "预算数量, 预算单价, 预算金额, 控制标志 from 材料预算表 where 编号 = ? order by 序号"),
         {number.trimmed()}, [&](const QSqlQuery& q) {
             if (!any) {
-                budget.header = {text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3)),
-                                 text(q.value(4)), text(q.value(5)), text(q.value(6))};
+                budget.header = {textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)),
+                                 textOf(q.value(4)), textOf(q.value(5)), textOf(q.value(6))};
                 any = true;
             }
             BudgetLine line;
             line.no = q.value(7).toInt();
-            line.category = text(q.value(8));
-            line.category2 = text(q.value(9));
-            line.name = text(q.value(10));
-            line.spec = text(q.value(11));
-            line.unit = text(q.value(12));
+            line.category = textOf(q.value(8));
+            line.category2 = textOf(q.value(9));
+            line.name = textOf(q.value(10));
+            line.spec = textOf(q.value(11));
+            line.unit = textOf(q.value(12));
             line.qty = q.value(13).toDouble();
             line.price = q.value(14).toDouble();
             line.amount = q.value(15).toDouble();
-            line.control = text(q.value(16));
+            line.control = textOf(q.value(16));
             budget.lines << line;
         });
     if (!ok || !any)
@@ -88,17 +78,17 @@ bool WriteBudgetRows(Db& db, const QString& number, const BudgetHeader& header, 
                              header.date,
                              header.site.trimmed(),
                              header.name.trimmed(),
-                             stored(l.category),
-                             stored(l.category2),
-                             stored(l.name),
-                             stored(l.spec),
-                             stored(l.unit),
+                             notNull(l.category),
+                             notNull(l.category2),
+                             notNull(l.name),
+                             notNull(l.spec),
+                             notNull(l.unit),
                              round15(l.qty),
                              round15(l.price),
                              fenRounded(l.amount),
-                             stored(header.remark),
+                             notNull(header.remark),
                              header.maker.trimmed(),
-                             stored(header.stage.trimmed()),
+                             notNull(header.stage.trimmed()),
                              control,
                              0};
     }

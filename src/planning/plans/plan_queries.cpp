@@ -9,6 +9,7 @@
 #include "print/work_table.h"
 #include "session/session.h"
 #include "util/numbers.h"
+#include "util/stored_text.h"
 
 #include <QMap>
 #include <QSet>
@@ -17,11 +18,6 @@
 namespace yq::plans {
 
 namespace {
-
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 // Adds each row of a statement yielding (key columns…, quantity, cents).
 bool addArrivals(Db& db, const QString& sql, const Args& args, int keyColumns,
@@ -81,7 +77,7 @@ Where conditionsOf(const Session& session, const PlanConditions& c, bool withRep
 ArrivalMap planArrivals(Db& db, const QString& number, bool rental)
 {
     ArrivalMap out;
-    auto add = [&out](const QSqlQuery& q, const Arrived& a) { out[{text(q.value(0)), text(q.value(1))}] += a; };
+    auto add = [&out](const QSqlQuery& q, const Arrived& a) { out[{textOf(q.value(0)), textOf(q.value(1))}] += a; };
     const Args args{number.trimmed()};
     const QString cents = dialect::centsOf(QStringLiteral("金额"));
     if (rental) {
@@ -165,8 +161,8 @@ std::optional<QList<MergedLine>> mergePlans(Db& db, const Session& session, cons
                 .arg(dialect::centsOf(QStringLiteral("计划金额"))) +
             w.sql + QStringLiteral(" group by 物资类别, 类别2, 品名, 规格, 单位, 工地名称"),
         w.args, [&](const QSqlQuery& q) {
-            const QStringList key{text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3)),
-                                  q.value(4).isNull() ? QStringLiteral("无") : text(q.value(4))};
+            const QStringList key{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)),
+                                  q.value(4).isNull() ? QStringLiteral("无") : textOf(q.value(4))};
             Group& g = groups[key];
             g.line.category = key[0];
             g.line.category2 = key[1];
@@ -177,8 +173,8 @@ std::optional<QList<MergedLine>> mergePlans(Db& db, const Session& session, cons
             g.priceSum += q.value(7).toDouble();
             g.lines += q.value(8).toInt();
             g.amountCents += q.value(9).toLongLong();
-            g.sites.insert(text(q.value(5)));
-            allSites.insert(text(q.value(5)));
+            g.sites.insert(textOf(q.value(5)));
+            allSites.insert(textOf(q.value(5)));
         });
     if (!ok)
         return std::nullopt;
@@ -188,7 +184,7 @@ std::optional<QList<MergedLine>> mergePlans(Db& db, const Session& session, cons
     if (!allSites.isEmpty()) {
         const SqlClause sites = inList(QStringLiteral("工地名称"), QStringList(allSites.begin(), allSites.end()));
         auto add = [&bySite](const QSqlQuery& q, const Arrived& a) {
-            bySite[text(q.value(0))][{text(q.value(1)), text(q.value(2))}] += a;
+            bySite[textOf(q.value(0))][{textOf(q.value(1)), textOf(q.value(2))}] += a;
         };
         if (c.category.trimmed() == QStringLiteral("租赁材料")) {
             addArrivals(db,

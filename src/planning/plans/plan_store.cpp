@@ -8,6 +8,7 @@
 #include "planning/plans/plan_budget.h"
 #include "util/money.h"
 #include "util/numbers.h"
+#include "util/stored_text.h"
 
 #include <QSqlQuery>
 
@@ -18,17 +19,6 @@ namespace yq::plans {
 namespace {
 
 constexpr int kPlanKindIndex = 1;
-
-QString text(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-// An empty text is stored as empty text, never as null.
-QString stored(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
 
 bool flag(const QVariant& v)
 {
@@ -50,16 +40,16 @@ PlanLine lineOf(const QSqlQuery& q, int first)
 {
     PlanLine l;
     l.no = q.value(first).toInt();
-    l.category = text(q.value(first + 1));
-    l.category2 = text(q.value(first + 2));
-    l.name = text(q.value(first + 3));
-    l.spec = text(q.value(first + 4));
-    l.unit = text(q.value(first + 5));
+    l.category = textOf(q.value(first + 1));
+    l.category2 = textOf(q.value(first + 2));
+    l.name = textOf(q.value(first + 3));
+    l.spec = textOf(q.value(first + 4));
+    l.unit = textOf(q.value(first + 5));
     l.qty = q.value(first + 6).toDouble();
     l.price = q.value(first + 7).toDouble();
     l.amount = q.value(first + 8).toDouble();
-    l.arrival = text(q.value(first + 9));
-    l.remark = text(q.value(first + 10));
+    l.arrival = textOf(q.value(first + 9));
+    l.remark = textOf(q.value(first + 10));
     return l;
 }
 
@@ -86,7 +76,7 @@ static bool receivedLinesKept(Db& db, const QString& number, const QList<PlanLin
         QStringLiteral("select distinct 品名, 规格 from 材料入库表 where 计划编号 = ? union "
                        "select distinct 品名, 规格 from 大材直进直出表 where 计划编号 = ?"),
         {number.trimmed(), number.trimmed()}, [&](const QSqlQuery& q) {
-            if (!kept.count({text(q.value(0)).trimmed(), text(q.value(1)).trimmed()}))
+            if (!kept.count({textOf(q.value(0)).trimmed(), textOf(q.value(1)).trimmed()}))
                 ok = false;
         });
     return read && ok;
@@ -151,13 +141,13 @@ std::optional<StoredPlan> loadPlan(Db& db, const QString& number, LineOrder orde
     const bool ok = db.forEach(sql, {number.trimmed()}, [&](const QSqlQuery& q) {
         if (!any) {
             PlanHeader& h = plan.header;
-            h.number = text(q.value(0));
-            h.site = text(q.value(1));
-            h.name = text(q.value(2));
-            h.date = text(q.value(3));
-            h.maker = text(q.value(4));
-            h.remark = text(q.value(5));
-            h.stage = text(q.value(6));
+            h.number = textOf(q.value(0));
+            h.site = textOf(q.value(1));
+            h.name = textOf(q.value(2));
+            h.date = textOf(q.value(3));
+            h.maker = textOf(q.value(4));
+            h.remark = textOf(q.value(5));
+            h.stage = textOf(q.value(6));
             h.priceLocked = flag(q.value(7));
             h.priceHidden = flag(q.value(8));
             h.rental = flag(q.value(9));
@@ -180,22 +170,22 @@ bool writePlanRows(Db& db, const QString& number, const PlanHeader& h, const QLi
                              h.date,
                              h.site.trimmed(),
                              h.name.trimmed(),
-                             stored(l.category),
-                             stored(l.category2),
-                             stored(l.name),
-                             stored(l.spec),
-                             stored(l.unit),
+                             notNull(l.category),
+                             notNull(l.category2),
+                             notNull(l.name),
+                             notNull(l.spec),
+                             notNull(l.unit),
                              round15(l.qty),
                              round15(l.price),
                              fenRounded(l.amount),
-                             stored(h.remark.trimmed()),
+                             notNull(h.remark.trimmed()),
                              h.maker.trimmed(),
                              h.priceLocked ? 1 : 0,
                              h.priceHidden ? 1 : 0,
-                             stored(l.arrival),
+                             notNull(l.arrival),
                              h.rental ? 1 : 0,
-                             stored(h.stage.trimmed()),
-                             stored(l.remark)};
+                             notNull(h.stage.trimmed()),
+                             notNull(l.remark)};
     return insertDocumentRows(db, planKind(),
                               {QStringLiteral("编号"), QStringLiteral("日期"), QStringLiteral("工地名称"),
                                QStringLiteral("计划名称"), QStringLiteral("物资类别"), QStringLiteral("类别2"),
@@ -261,10 +251,10 @@ QList<QStringList> planListRows(Db& db, const QString& number)
                               "sum(计划金额), 租赁标志, 进度标志 from 采购计划表 where 编号 = ? group by 编号, 工地名称, "
                               "计划名称, 日期, 计划人, 备注, 价格修改标志, 价格隐藏标志, 租赁标志, 进度标志"),
                {number.trimmed()}, [&](const QSqlQuery& q) {
-                   rows << QStringList{text(q.value(0)),  text(q.value(1)), text(q.value(2)),
-                                       text(q.value(3)),  text(q.value(4)), text(q.value(5)),
+                   rows << QStringList{textOf(q.value(0)),  textOf(q.value(1)), textOf(q.value(2)),
+                                       textOf(q.value(3)),  textOf(q.value(4)), textOf(q.value(5)),
                                        flagText(q.value(6)), flagText(q.value(7)), plainNumber(q.value(8).toDouble()),
-                                       flagText(q.value(9)), text(q.value(10))};
+                                       flagText(q.value(9)), textOf(q.value(10))};
                });
     return rows;
 }
