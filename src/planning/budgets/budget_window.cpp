@@ -404,8 +404,7 @@ bool BudgetWindow::checkInput()
         m_remark->setFocus();
         break;
     case BudgetCheck::Focus::Cell:
-        m_lines->grid()->setCurrentIndex(m_lines->grid()->model()->index(check.row - 1, check.column));
-        m_lines->grid()->setFocus();
+        m_lines->focusCell(check.row, check.column);
         break;
     case BudgetCheck::Focus::None:
         break;

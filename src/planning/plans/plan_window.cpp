@@ -523,8 +523,7 @@ bool PlanWindow::checkInput()
         m_remark->setFocus();
         break;
     case PlanCheck::Focus::Cell:
-        m_lines->grid()->setCurrentIndex(m_lines->grid()->model()->index(check.row - 1, check.column));
-        m_lines->grid()->setFocus();
+        m_lines->focusCell(check.row, check.column);
         break;
     case PlanCheck::Focus::None:
         break;

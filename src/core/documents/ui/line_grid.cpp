@@ -312,4 +312,10 @@ QList<QStringList> LineGrid::rowsText() const
     return rows;
 }
 
+void LineGrid::focusCell(int row, int col)
+{
+    m_grid->setCurrentIndex(m_grid->model()->index(row - 1, col));
+    m_grid->setFocus();
+}
+
 } // namespace yq

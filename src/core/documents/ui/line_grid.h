@@ -78,6 +78,9 @@ public:
     void renumber();
     // Opens the editor of a cell as a click does.
     void openEditor(int row, int col);
+    // Makes a cell (rows from 1) current and gives the grid the focus: where
+    // a check sends the user back to.
+    void focusCell(int row, int col);
     void hideEditors();
     // The row whose editor is open (EditRow).
     int editRow() const { return m_editRow; }
