@@ -22,3 +22,4 @@ CREATE TABLE 材料退库表 (
 );
 CREATE INDEX ix_材料退库表_编号 ON 材料退库表 (编号);
 CREATE INDEX ix_材料退库表_工地名称_日期 ON 材料退库表 (工地名称, 日期);
+CREATE INDEX ix_材料退库表_品名_规格 ON 材料退库表 (品名, 规格);

@@ -24,4 +24,10 @@ QString storedDate(const QString& text)
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
+QString storedDateText(const QString& text)
+{
+    const QString date = storedDate(text);
+    return date.isEmpty() ? text : date;
+}
+
 } // namespace yq

@@ -9,4 +9,8 @@ namespace yq {
 // date (2023-02-30 neither).
 QString storedDate(const QString& text);
 
+// The stored form of a typed date; a text that is no date is kept as it is,
+// so a query on it finds nothing rather than everything.
+QString storedDateText(const QString& text);
+
 } // namespace yq

@@ -1,22 +1,10 @@
 #include "pickers/doc_query/query_filter.h"
 
 #include "session/session.h"
+#include "util/date_text.h"
 
-#include <QDate>
 
 namespace yq::docquery {
-
-QString storedDateText(const QString& text)
-{
-    static const QStringList formats = {QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"),
-                                        QStringLiteral("yyyy.M.d"), QStringLiteral("yyyyMMdd")};
-    for (const QString& f : formats) {
-        const QDate d = QDate::fromString(text, f);
-        if (d.isValid())
-            return d.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    return text;
-}
 
 std::optional<SqlStatement> buildStatement(const Filter& filter, const BoxValues& values, const Session& session)
 {

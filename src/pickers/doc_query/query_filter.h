@@ -26,8 +26,4 @@ struct SqlStatement {
 // applies at all (the dialogs then ask for one).
 std::optional<SqlStatement> buildStatement(const Filter& filter, const BoxValues& values, const Session& session);
 
-// A date text in the form the tables store ("yyyy-mm-dd"); a text that does
-// not read as a date is kept as it is.
-QString storedDateText(const QString& text);
-
 } // namespace yq::docquery
