@@ -1,5 +1,6 @@
 -- Return notes: one row per returned line ("TK" numbers); the note's header columns stand on every
 -- line. 承包商名称 is the returning unit, 提货人姓名 the returning person. 数量 is never written.
+-- 行号 keeps the lines in the order they were saved (1 … n).
 CREATE TABLE 材料退库表 (
     编号 TEXT NOT NULL,
     日期 DATE,
@@ -18,7 +19,8 @@ CREATE TABLE 材料退库表 (
     提货人姓名 TEXT,
     备注 TEXT,
     制单人 TEXT,
-    数量 NUM
+    数量 NUM,
+    行号 INT
 );
 CREATE INDEX ix_材料退库表_编号 ON 材料退库表 (编号);
 CREATE INDEX ix_材料退库表_工地名称_日期 ON 材料退库表 (工地名称, 日期);

@@ -36,3 +36,4 @@ CREATE INDEX ix_租赁明细表_工地名称_日期 ON 租赁明细表 (工地�
 CREATE INDEX ix_租赁明细表_合同编号 ON 租赁明细表 (合同编号);
 -- What was rented against a plan line: by plan, name and 规格.
 CREATE INDEX ix_租赁明细表_计划编号_品名_规格 ON 租赁明细表 (计划编号, 品名, 规格);
+CREATE INDEX ix_租赁明细表_品名_规格 ON 租赁明细表 (品名, 规格);

@@ -7,6 +7,9 @@
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
 #include "materials/receipts/receipt_window.h"
+#include "materials/returns/return_window.h"
+#include "materials/stock_query/detail_window.h"
+#include "materials/stock_query/stock_query_window.h"
 #include "office/office_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
@@ -43,6 +46,9 @@ void registerAllWindows(WindowRegistry& registry)
     receipts::registerReceiptWindows(registry);
     receipts::registerReceiptAuditWindows(registry);
     issues::registerIssueWindows(registry);
+    returns::registerReturnWindow(registry);
+    stockquery::registerStockQueryWindow(registry);
+    movement::registerDetailWindow(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);

@@ -1,5 +1,6 @@
 #include "materials/issues/issue_check.h"
 
+#include "sheets/sheet_reader.h"
 #include "util/date_text.h"
 
 #include <QList>
@@ -70,6 +71,13 @@ IssueCheck validateIssueNote(const IssueHeader& h, const QList<GridRow>& rows, c
             return refuse(QStringLiteral("第%1行存在(一级类别,品名,数量)为空的情况，请检查！").arg(i + 1), F::None,
                           Prompt::Icon::None);
     }
+    if (rules.positiveQuantity)
+        for (int i = 0; i < firstEmpty; ++i)
+            if (leadingNumber(gridCell(rows[i], ColQty).trimmed()) <= 0) {
+                IssueCheck c = refuse(kQtyNotPositive, F::None);
+                c.row = i + 1;
+                return c;
+            }
     // A filled row below the first empty one would be left out of the save
     // without a word.
     for (int i = firstEmpty + 1; i < rows.size(); ++i)

@@ -15,6 +15,9 @@ struct IssueCheckRules {
     // Whether line cells are compared trimmed (the issue window) or as they
     // stand (the borrowing window).
     bool trimCells = true;
+    // Returns refuse a quantity of 0 or less: a negative return would take
+    // stock out without an audit.
+    bool positiveQuantity = false;
 };
 
 struct IssueCheck {
@@ -23,9 +26,11 @@ struct IssueCheck {
     QString message;
     Prompt::Icon icon = Prompt::Icon::Information;
     Focus focus = Focus::None;
+    int row = 0;  // the line to select (from 1), 0: none
     QString date; // the date as stored ("yyyy-mm-dd") when ok
 };
 
+inline const QString kQtyNotPositive = QStringLiteral("出库数量不能为0或负数！");
 inline const QString kGapMessage = QStringLiteral("入库明细必须顺序填写不能空行或隔行填写！");
 
 // The checks before an issue note is saved, in their order; the first that

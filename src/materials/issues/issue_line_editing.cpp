@@ -2,6 +2,7 @@
 
 #include "db/db.h"
 #include "documents/ui/line_grid.h"
+#include "materials/issues/issue_check.h"
 #include "materials/issues/issue_note.h"
 #include "seams/prompt.h"
 #include "session/app_context.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace yq::issues {
 
@@ -65,7 +67,8 @@ LineGrid* makeIssueLineGrid(AppContext& ctx, int rows, QWidget* parent)
     return lines;
 }
 
-void wireIssueLineEditing(LineGrid& lines, AppContext& ctx, std::function<bool()> isNewDocument)
+void wireIssueLineEditing(LineGrid& lines, AppContext& ctx, std::function<bool()> isNewDocument,
+                          const IssueLineRules& rules)
 {
     LineGrid* g = &lines;
     g->fillList = [g, &ctx](int row, int col, QComboBox* box) {
@@ -131,11 +134,11 @@ void wireIssueLineEditing(LineGrid& lines, AppContext& ctx, std::function<bool()
             return true;
         }
     };
-    g->beforeOpen = [g, &ctx](int row, int col) {
+    g->beforeOpen = [g, &ctx, rules](int row, int col) {
         auto empty = [g, row](int c) { return g->cell(row, c).trimmed().isEmpty(); };
         switch (col) {
         case ColQty:
-            if (empty(ColWarehouse) || empty(ColName) || empty(ColSpec)) {
+            if (!rules.positiveQuantity && (empty(ColWarehouse) || empty(ColName) || empty(ColSpec))) {
                 ctx.prompt().message(QStringLiteral("请选择库房名称、品名或规格！"));
                 return false;
             }
@@ -160,9 +163,9 @@ void wireIssueLineEditing(LineGrid& lines, AppContext& ctx, std::function<bool()
             return true;
         }
     };
-    g->numberFocus = [g, &ctx, isNewDocument](int row, int col, QLineEdit* box) {
+    g->numberFocus = [g, &ctx, isNewDocument, rules](int row, int col, QLineEdit* box) {
         auto cell = [g, row](int c) { return g->cell(row, c).trimmed(); };
-        if (col == ColPrice && isNewDocument()) {
+        if (col == ColPrice && isNewDocument() && !(rules.priceOnlyIntoEmpty && !cell(ColPrice).isEmpty())) {
             Db& db = ctx.db();
             QString sql = QStringLiteral("select 单位平均价格 from 材料规格表 where 品名 = ? and 规格 = ? and 类别 = ? "
                                          "and 库房编号 = ?");
@@ -182,9 +185,43 @@ void wireIssueLineEditing(LineGrid& lines, AppContext& ctx, std::function<bool()
         }
         box->selectAll();
     };
-    g->committed = [g](int row, int col, const QString&) {
+    if (rules.amountFollowsTyping)
+        if (QLineEdit* box = g->numberBox(QStringLiteral("TxtIn")))
+            QObject::connect(box, &QLineEdit::textEdited, g, [g, box](const QString& text) {
+                const int row = g->editRow();
+                const int col = g->editCol();
+                if (row < 1 || (col != ColQty && col != ColPrice) || !box->isVisible())
+                    return;
+                const QString qty = col == ColQty ? text : g->cell(row, ColQty);
+                const QString price = col == ColPrice ? text : g->cell(row, ColPrice);
+                g->setCell(row, col, text);
+                g->setCell(row, ColAmount, product(qty, price));
+            });
+    if (rules.wrapAtLastRow)
+        g->nextCell = [g](int row, int col) -> std::optional<QPair<int, int>> {
+            if (col < ColAmount)
+                return QPair<int, int>{row, col + 1};
+            if (row >= g->dataRows())
+                return QPair<int, int>{1, ColQty};
+            if (g->cell(row + 1, ColWarehouse).trimmed().isEmpty())
+                return std::nullopt;
+            return QPair<int, int>{row + 1, ColQty};
+        };
+    g->committed = [g, &ctx, rules](int row, int col, const QString&) {
         const QString qty = g->cell(row, ColQty);
         const QString price = g->cell(row, ColPrice);
+        if (rules.positiveQuantity && col >= ColQty && g->cell(row, ColWarehouse).trimmed().isEmpty()) {
+            // Figures on a line without a warehouse are not kept.
+            for (int c = ColQty; c <= ColAmount; ++c)
+                g->setCell(row, c, {});
+            return;
+        }
+        if (rules.positiveQuantity && col == ColQty && leadingNumber(qty.trimmed()) <= 0) {
+            ctx.prompt().message(kQtyNotPositive);
+            // Back into the cell once the focus change that left it is over.
+            QTimer::singleShot(0, g, [g, row] { g->openEditor(row, ColQty); });
+            return;
+        }
         switch (col) {
         case ColCategory2:
             if (g->cell(row, ColName).isEmpty())

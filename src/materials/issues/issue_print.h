@@ -19,4 +19,10 @@ enum class IssuePrintFill { Done, NoLines, Failed };
 IssuePrintFill fillIssuePrint(Db& db, const Session& session, const IssueNote& note, const AuditTrailView& trail,
                               bool withRemark = true);
 
+// The same for any note with the issue note's columns, the work table made
+// from `table` (a fixed kind's table); without a trail (unaudited kinds) no
+// auditor columns are written.
+IssuePrintFill fillNotePrint(Db& db, const Session& session, const QString& table, const IssueNote& note,
+                             const AuditTrailView* trail, bool withRemark = true);
+
 } // namespace yq::issues

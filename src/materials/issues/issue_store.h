@@ -60,6 +60,34 @@ IssueChange deleteIssueNote(AuditEngine& engine, const QString& key, const QByte
 // A stored note: header from its first line, lines in save order.
 std::optional<IssueNote> loadIssueNote(Db& db, const QString& key);
 
+// --- the notes whose rows have the issue note's columns (issues, returns) ---
+
+// How a kind of line note moves stock: issues take their lines out at save
+// and put them back at edit and delete; returns the other way round. A line
+// posted at save needs its stock row; one put back whose row has gone since
+// is skipped with a notice.
+struct LineNoteStore {
+    const DocumentKind& (*kind)();
+    StockOp postOp;
+    StockOp reverseOp;
+
+    bool post(Db& db, const QString& key, StockNotes& notes) const;
+    bool reverse(Db& db, const QString& key, StockNotes& notes) const;
+};
+
+const LineNoteStore& issueStore();
+
+bool writeNoteRows(Db& db, const DocumentKind& kind, const QString& key, const IssueNote& note,
+                   const AuditStart& audit);
+bool postStoredNote(Db& db, const DocumentKind& kind, const QString& key, StockOp op, MissingStockRow ifMissing,
+                    StockNotes& notes);
+IssueChange saveLineNote(AuditEngine& engine, const LineNoteStore& store, const IssueNote& note, bool isNew,
+                         const QByteArray& loadedFingerprint, const QDate& today);
+IssueChange deleteLineNote(AuditEngine& engine, const LineNoteStore& store, const QString& key,
+                           const QByteArray& loadedFingerprint);
+std::optional<IssueNote> loadLineNote(Db& db, const DocumentKind& kind, const QString& key);
+QList<QStringList> noteListRows(Db& db, const DocumentKind& kind, const QString& key);
+
 // The list rows of the entry window for one note ("^序号|^出库单号|^工地名称|
 // ^领料部门|^出库日期|^领料人|^制单人|^备注|^进度标志" after the number).
 QList<QStringList> issueListRows(Db& db, const QString& key);

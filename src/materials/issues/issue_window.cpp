@@ -4,8 +4,6 @@
 #include "documents/ui/line_grid.h"
 #include "documents/ui/list_panel.h"
 #include "materials/issues/issue_audit_window.h"
-#include "materials/issues/issue_header_fields.h"
-#include "materials/issues/issue_line_editing.h"
 #include "materials/issues/issue_print.h"
 #include "materials/issues/issue_store.h"
 #include "pickers/doc_query/query_opener.h"
@@ -17,6 +15,7 @@
 #include "seams/prompt.h"
 #include "session/app_context.h"
 #include "ui/list_grid.h"
+#include "sheets/sheet_reader.h"
 #include "util/numbers.h"
 
 #include <QComboBox>
@@ -31,9 +30,7 @@ namespace yq::issues {
 namespace {
 
 constexpr int kLineRows = 99;
-constexpr int kQueryCode = 16;
 constexpr int kImportCode = 18;
-constexpr int kBatchMode = 36;
 const QString kNotFound = QStringLiteral("对不起，没有您要查询的结果！");
 
 EntryWindowSpec specOf(const IssueWindowVariant& v)
@@ -41,14 +38,15 @@ EntryWindowSpec specOf(const IssueWindowVariant& v)
     EntryWindowSpec s;
     s.name = v.name;
     s.caption = v.caption;
-    s.kind = issueKind();
+    s.kind = v.store->kind();
     s.keys = {{EntryKey::Query, QStringLiteral("查找")},   {EntryKey::New, QStringLiteral("添加")},
               {EntryKey::Delete, QStringLiteral("删除")},  {EntryKey::Save, QStringLiteral("保存")},
               {EntryKey::Print, QStringLiteral("打印")},   {EntryKey::Reset, QStringLiteral("重置")},
               {EntryKey::Calculator, QStringLiteral("计算器")}, {EntryKey::Exit, QStringLiteral("退出")}};
-    s.listFormat = QStringLiteral("^序号|^出库单号|^工地名称|^领料部门|^出库日期|^领料人|^制单人|^备注|^进度标志");
+    s.listFormat = v.listFormat;
     s.listWidths = {1200, 2500, 2500, 3500, 1500, 2500, 2000, 2000, 1800};
-    s.listHint = QStringLiteral("注意：用鼠标双击想要查看的出库单，系统将自动显示该出库单的明细");
+    s.listHint = v.listHint;
+    s.attachments = s.kind.audited();
     s.attachmentRules = {10 * kMiB, DeleteRule::AnyUser, AttachmentRules{}.fileFilter};
     s.paperChoice = true;
     return s;
@@ -97,7 +95,7 @@ IssueWindow::IssueWindow(AppContext& ctx, const WindowArgs& args, const IssueWin
     auto* layout = new QVBoxLayout(documentPanel());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(noteTitle(variant.title, documentPanel()));
-    m_header = new IssueHeaderFields(ctx, {}, documentPanel());
+    m_header = new IssueHeaderFields(ctx, variant.captions, documentPanel());
     layout->addWidget(m_header);
     buildLines(documentPanel());
     if (!variant.history)
@@ -117,6 +115,7 @@ void IssueWindow::buildLines(QWidget* panel)
         auto* deleteRow = button(QStringLiteral("CmbDeleteRow"), QStringLiteral("删除行"), panel);
         for (QPushButton* b : {batch, import, addRow, deleteRow})
             tools->addWidget(b);
+        import->setVisible(m_variant.receiptImport);
         tools->addStretch(1);
         layout->addLayout(tools);
         connect(batch, &QPushButton::clicked, this, &IssueWindow::pickMaterials);
@@ -127,7 +126,7 @@ void IssueWindow::buildLines(QWidget* panel)
     }
     m_lines = makeIssueLineGrid(ctx(), kLineRows, panel);
     layout->addWidget(m_lines, 1);
-    wireIssueLineEditing(*m_lines, ctx(), [this] { return isNewDocument(); });
+    wireIssueLineEditing(*m_lines, ctx(), [this] { return isNewDocument(); }, m_variant.lineRules);
     connect(m_header, &IssueHeaderFields::entered, m_lines, &LineGrid::hideEditors);
     auto* notes = new QLabel(m_variant.notes.join(QLatin1Char('\n')), panel);
     notes->setObjectName(QStringLiteral("LabNotes"));
@@ -155,12 +154,16 @@ void IssueWindow::prepareNew(const QString& shownNumber)
 
 bool IssueWindow::checkInput()
 {
+    if (m_variant.lineRules.amountFollowsTyping)
+        fillEmptyAmounts();
     const IssueCheck check = validateIssueNote(m_header->header(), m_lines->rowsText(), m_variant.checks);
     if (check.ok) {
         m_header->setDate(check.date);
         return true;
     }
     ctx().prompt().message(check.message, kPromptCaption, check.icon);
+    if (check.row > 0)
+        m_lines->focusCell(check.row, ColQty);
     using F = IssueCheck::Focus;
     switch (check.focus) {
     case F::Site:
@@ -194,19 +197,35 @@ bool IssueWindow::beforeSave()
     return prepareIssueSave(ctx().db(), ctx().prompt(), ctx().session(), m_pending);
 }
 
+// Lines picked in a batch come without an amount; stored as 0 it would drag
+// the average price down, so it is worked out where it can be seen.
+void IssueWindow::fillEmptyAmounts()
+{
+    for (int r = 1; r <= m_lines->dataRows(); ++r) {
+        if (m_lines->cell(r, ColWarehouse).trimmed().isEmpty())
+            break;
+        if (!m_lines->cell(r, ColAmount).trimmed().isEmpty())
+            continue;
+        const QString qty = m_lines->cell(r, ColQty).trimmed();
+        const QString price = m_lines->cell(r, ColPrice).trimmed();
+        if (!qty.isEmpty() && !price.isEmpty())
+            m_lines->setCell(r, ColAmount, plainNumber(round15(leadingNumber(qty) * leadingNumber(price))));
+    }
+}
+
 bool IssueWindow::writeRows(Db& db, const QString& key, const AuditStart& audit)
 {
-    return writeIssueRows(db, key, m_pending, audit);
+    return writeNoteRows(db, m_variant.store->kind(), key, m_pending, audit);
 }
 
 bool IssueWindow::postAtSave(Db& db, const DocRef& ref)
 {
-    return postIssueStock(db, ref.key, m_notes);
+    return m_variant.store->post(db, ref.key, m_notes);
 }
 
 bool IssueWindow::unpostAtSave(Db& db, const DocRef& ref)
 {
-    return reverseIssueStock(db, ref.key, m_notes);
+    return m_variant.store->reverse(db, ref.key, m_notes);
 }
 
 void IssueWindow::afterSave(const DocumentOutcome& outcome)
@@ -215,14 +234,14 @@ void IssueWindow::afterSave(const DocumentOutcome& outcome)
     m_notes = {};
     m_lines->grid()->setTopRow(1);
     if (outcome.depth != 0) {
-        MakeTempTable(ctx().db(), ctx().session(), kIssueTable);
+        MakeTempTable(ctx().db(), ctx().session(), spec().kind.table);
         ctx().prompt().message(QStringLiteral("审核通过后方可打印！"));
         return;
     }
     if (!fillPrintFromStored())
         return;
-    if (ctx().prompt().ask(QStringLiteral("是否打印出库单")))
-        ShowReport(ctx(), ctx().session().printTable(), printTemplate(kIssueReport));
+    if (ctx().prompt().ask(m_variant.printQuestion))
+        ShowReport(ctx(), ctx().session().printTable(), printTemplate(m_variant.report));
 }
 
 void IssueWindow::reportRefusal(const DocumentOutcome& outcome)
@@ -250,7 +269,7 @@ void IssueWindow::afterDelete()
 
 bool IssueWindow::loadDocument(const QString& key)
 {
-    const std::optional<IssueNote> stored = loadIssueNote(ctx().db(), key);
+    const std::optional<IssueNote> stored = loadLineNote(ctx().db(), spec().kind, key);
     if (!stored) {
         ctx().prompt().message(kNotFound);
         dropVanishedListRow(key);
@@ -293,14 +312,19 @@ void IssueWindow::afterLoad()
 bool IssueWindow::fillPrintFromStored()
 {
     const QString key = loadedKey();
-    const std::optional<IssueNote> stored = key.isEmpty() ? std::nullopt : loadIssueNote(ctx().db(), key);
+    const DocumentKind& kind = spec().kind;
+    const std::optional<IssueNote> stored = key.isEmpty() ? std::nullopt : loadLineNote(ctx().db(), kind, key);
     if (!stored) {
-        MakeTempTable(ctx().db(), ctx().session(), kIssueTable);
+        MakeTempTable(ctx().db(), ctx().session(), kind.table);
         return false;
     }
-    AuditEngine e = engine();
-    const AuditTrailView trail = e.trail(*issueKind().audit, key);
-    if (fillIssuePrint(ctx().db(), ctx().session(), *stored, trail) == IssuePrintFill::Failed) {
+    std::optional<AuditTrailView> trail;
+    if (kind.audited()) {
+        AuditEngine e = engine();
+        trail = e.trail(*kind.audit, key);
+    }
+    if (fillNotePrint(ctx().db(), ctx().session(), kind.table, *stored, trail ? &*trail : nullptr) ==
+        IssuePrintFill::Failed) {
         ctx().prompt().message(QStringLiteral("打印数据出错！"), kPromptCaption, Prompt::Icon::None);
         return false;
     }
@@ -313,19 +337,19 @@ void IssueWindow::print()
         ctx().prompt().message(QStringLiteral("没有查询的数据系统无法打印！"), kPromptCaption, Prompt::Icon::None);
         return;
     }
-    ShowReport(ctx(), ctx().session().printTable(), printTemplate(kIssueReport));
+    ShowReport(ctx(), ctx().session().printTable(), printTemplate(m_variant.report));
 }
 
 void IssueWindow::runQuery()
 {
     setKeyEnabled(EntryKey::New, false);
     setKeyEnabled(EntryKey::Print, true);
-    docquery::applyQueryOutcome(*this, docquery::openDocQuery(ctx(), kQueryCode, this));
+    docquery::applyQueryOutcome(*this, docquery::openDocQuery(ctx(), m_variant.queryCode, this));
 }
 
 QList<QStringList> IssueWindow::listRowsFor(const QString& key)
 {
-    return issueListRows(ctx().db(), key);
+    return noteListRows(ctx().db(), spec().kind, key);
 }
 
 QString IssueWindow::documentKey() const
@@ -354,7 +378,7 @@ void IssueWindow::importReceipt()
 void IssueWindow::pickMaterials()
 {
     matpick::StockPickRequest request;
-    request.mode = kBatchMode;
+    request.mode = m_variant.batchMode;
     request.categoryClass = matpick::CategoryClass::Major;
     request.lines = m_lines;
     matpick::openClSelect(ctx(), request, this);

@@ -2,7 +2,10 @@
 
 #include "documents/ui/entry_window_base.h"
 #include "materials/issues/issue_check.h"
+#include "materials/issues/issue_header_fields.h"
+#include "materials/issues/issue_line_editing.h"
 #include "materials/issues/issue_note.h"
+#include "materials/issues/issue_store.h"
 #include "stock/stock_posting.h"
 
 class QPushButton;
@@ -14,8 +17,6 @@ class WindowRegistry;
 
 namespace yq::issues {
 
-class IssueHeaderFields;
-
 // What tells the two issue entry windows apart; their logic is the same.
 struct IssueWindowVariant {
     QString name;    // objectName and registry name
@@ -25,6 +26,18 @@ struct IssueWindowVariant {
     bool history = true;     // 审核历史
     IssueCheckRules checks;
     QStringList notes;       // the lines of notes under the tabs
+    // Where the other kinds with the issue note's columns (returns) differ;
+    // the defaults are the issue notes'.
+    const LineNoteStore* store = &issueStore();
+    IssueHeaderFields::Captions captions = {};
+    QString listFormat = QStringLiteral("^序号|^出库单号|^工地名称|^领料部门|^出库日期|^领料人|^制单人|^备注|^进度标志");
+    QString listHint = QStringLiteral("注意：用鼠标双击想要查看的出库单，系统将自动显示该出库单的明细");
+    bool receiptImport = true; // 入库导入 among the line sources
+    int queryCode = 16;
+    int batchMode = 36;
+    QString report = kIssueReport;
+    QString printQuestion = QStringLiteral("是否打印出库单");
+    IssueLineRules lineRules = {};
 };
 
 const IssueWindowVariant& issueEntryVariant();  // 大材出库登记
@@ -65,6 +78,7 @@ protected:
 private:
     void buildLines(QWidget* panel);
     void importReceipt();
+    void fillEmptyAmounts();
     void pickMaterials();
     void dropVanishedListRow(const QString& key);
     bool fillPrintFromStored();

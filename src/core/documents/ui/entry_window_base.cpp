@@ -90,6 +90,8 @@ void EntryWindowBase::buildFrame()
     m_tabs->setCornerWidget(m_history);
     connect(m_history, &QPushButton::clicked, this, &EntryWindowBase::showHistory);
     docLayout->addWidget(m_tabs, 1);
+    // A kind without audit and attachments shows no empty tab frame.
+    m_tabs->setVisible(m_spec.attachments || m_spec.kind.audited());
 
     stack->addWidget(m_docPanel, 0, 0);
     stack->addWidget(m_list, 0, 0);
