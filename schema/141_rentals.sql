@@ -4,7 +4,7 @@
 -- rows. 业务类型 "租" takes material in from the lessor (姓名), "还" gives it back. Rent is never
 -- stored: readers compute it from 日期, 总量 and 日租金 (天数 and 总额 live only in report work
 -- tables). The supplier price list rewrites 日租金 by lessor and 品名. Settlements set 结算标志 1,
--- so it must start at 0.
+-- so it must start at 0. ID keeps a note's lines in the order they were saved.
 CREATE TABLE 租赁明细表 (
     编号 TEXT,
     工地名称 TEXT,
@@ -28,7 +28,8 @@ CREATE TABLE 租赁明细表 (
     结算标志 FLAG DEFAULT 0,
     结算日期 DATE,
     天数 NUM,
-    总额 NUM
+    总额 NUM,
+    ID ID
 );
 CREATE INDEX ix_租赁明细表_编号 ON 租赁明细表 (编号);
 CREATE INDEX ix_租赁明细表_姓名_品名 ON 租赁明细表 (姓名, 品名);

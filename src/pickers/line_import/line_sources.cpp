@@ -2,6 +2,7 @@
 
 #include "db/db.h"
 #include "db/dialect.h"
+#include "materials/rentals/rental_plan.h"
 #include "session/session.h"
 #include "ui/value_text.h"
 #include "util/numbers.h"
@@ -106,6 +107,17 @@ bool readTaken(Db& db, const QString& sql, const Args& args, TakenMap& taken)
     });
 }
 
+// A rental plan is used up by what rental notes hired against it.
+bool readRentalTaken(Db& db, const QString& planNo, TakenMap& taken)
+{
+    const auto lines = rentals::rentalTakenByPlan(db, planNo);
+    if (!lines)
+        return false;
+    for (const rentals::TakenLine& l : *lines)
+        taken[materialKey(l.name, l.spec)] += l.qty;
+    return true;
+}
+
 // A plain listing: a numbered row per record, the fields as text.
 Listing plainListing(Db& db, const QString& sql, const Args& args, const QString& number = {})
 {
@@ -186,8 +198,7 @@ Listing planRemainder(Db& db, const Session& session, const ListQuery& q, bool r
 
     TakenMap taken;
     const bool takenOk =
-        rental ? readTaken(db, u("select 品名,规格,sum(总量) from 租赁明细表 where 计划编号=? group by 品名,规格"),
-                           {out.sourceNumber}, taken)
+        rental ? readRentalTaken(db, out.sourceNumber, taken)
                : readTaken(db,
                            u("select 品名,规格,sum(总量) from (select 品名,规格,总量 from 材料入库表 where 计划编号=? "
                              "union all select 品名,规格,总量 from 大材直进直出表 where 计划编号=?) t group by 品名,规格"),
