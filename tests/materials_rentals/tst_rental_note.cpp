@@ -1,6 +1,7 @@
 // The checks before a rental note is saved, the 总量 of lines entered by the
 // piece, the proposed daily rent and what a plan has already given out.
 #include "materials/rentals/rental_note.h"
+#include "materials/rentals/rental_import.h"
 #include "materials/rentals/rental_plan.h"
 #include "support/app_fixture.h"
 
@@ -29,6 +30,7 @@ private slots:
     void total_data();
     void total();
     void dailyRentAndPlanUse();
+    void planAndContractImport();
 };
 
 void TestRentalNote::validation_data()
@@ -128,6 +130,58 @@ void TestRentalNote::dailyRentAndPlanUse()
         bySpec[t.spec.toString()] = t.qty;
     QCOMPARE(bySpec, (QMap<QString, double>{{"4", 3}, {"6", 15}}));
     QVERIFY(rentalTakenByPlan(db, "JH2")->isEmpty());
+}
+
+void TestRentalNote::planAndContractImport()
+{
+    AppFixture f;
+    QVERIFY2(f.ok(), qPrintable(f.error()));
+    Db& db = f.db();
+    // JH1: 60 open lines (line 0 fully hired, a return does not count); JH2 hides its prices.
+    for (int i = 0; i <= 60; ++i)
+        QVERIFY(db.exec("insert into 采购计划表 (编号, 工地名称, 类别2, 品名, 规格, 单位, 数量, 计划单价, 价格修改标志, 价格隐藏标志, 序号) "
+                        "values ('JH1', '一号工地', '管', ?, '6', '根', 10, 0.02, 1, 0, ?)",
+                        {QStringLiteral("钢管%1").arg(i), i + 1}) == 1);
+    QVERIFY(db.exec("insert into 采购计划表 (编号, 工地名称, 品名, 规格, 单位, 数量, 计划单价, 价格隐藏标志, 序号) values "
+                    "('JH2', '一号工地', '扣件', '', '个', 5, 0.5, 1, 1)") == 1);
+    QVERIFY(db.exec("insert into 租赁明细表 (编号, 计划编号, 业务类型, 品名, 规格, 数量) values "
+                    "('ZL1', 'JH1', '租', '钢管0', '6', 10), ('ZL1', 'JH1', '租', '钢管1', '6', 4), "
+                    "('ZL2', 'JH1', '还', '钢管2', '6', 9), ('ZL3', 'JH2', '租', '扣件', '', 5)") == 4);
+    const auto plan = importRentalPlan(db, " JH1 ");
+    QVERIFY(plan);
+    QCOMPARE(plan->lines.size(), 60);
+    QCOMPARE(plan->lines[0], (GridRow{"管", "钢管1", "6", "根", "6", "", "0.02", ""}));
+    QCOMPARE(plan->lines[1].value(ColQty), QStringLiteral("10"));
+    QVERIFY(plan->flags.priceLocked && !plan->flags.pricesHidden);
+    QCOMPARE(plan->site, QStringLiteral("一号工地"));
+    QVERIFY(plan->message.isEmpty());
+    const auto done = importRentalPlan(db, "JH2");
+    QVERIFY(done && done->lines.isEmpty() && done->flags.pricesHidden);
+    QCOMPARE(done->message, QStringLiteral("该采购计划已经入库完毕，请重新选择采购计划！"));
+
+    QVERIFY(db.exec("insert into 供销合同表 (编号, 乙方, 价格修改标志, 超采标志, 合同类型, 状态) values "
+                    "('HT1', '宏达租赁', 0, 0, '材料租赁合同', 1), ('HT2', '宏达租赁', 1, 1, '材料租赁合同', 1)") == 2);
+    QVERIFY(db.exec("insert into 供销合同明细表 (合同编号, 类别2, 品名, 规格, 单位, 合同数量, 合同单价) values "
+                    "('HT1', '管', '钢管1', '6', '根', 100, 0.015), ('HT2', '管', '钢管3', '6', '根', NULL, 0.01)") == 2);
+    const auto imported = importRentalContract(db, "HT2");
+    QVERIFY(imported);
+    QCOMPARE(imported->value(0), (GridRow{"管", "钢管3", "6", "根", "", "0", "0.01", ""}));
+
+    const QList<GridRow> lines = plan->lines.mid(0, 3); // 钢管1, 钢管2, 钢管3
+    // HT1: no buying beyond it, its price does not prevail over the locked plan price.
+    auto check = checkAgainstContract(db, "HT1", lines, plan->flags, *rentalContractFlags(db, "HT1"));
+    QVERIFY(check);
+    QCOMPARE(check->lines.size(), 1);
+    QCOMPARE(check->lines[0].value(ColDailyRent), QStringLiteral("0.02"));
+    // HT2: buying beyond it allowed, its price prevails.
+    check = checkAgainstContract(db, "HT2", lines, plan->flags, *rentalContractFlags(db, "HT2"));
+    QCOMPARE(check->lines.size(), 3);
+    QCOMPARE(check->lines[2].value(ColDailyRent), QStringLiteral("0.01"));
+    QCOMPARE(check->lines[0].value(ColDailyRent), QStringLiteral("0.02"));
+    // A contract covering none of the lines.
+    check = checkAgainstContract(db, "HT1", plan->lines.mid(5, 2), plan->flags, *rentalContractFlags(db, "HT1"));
+    QVERIFY(check->lines.isEmpty());
+    QCOMPARE(check->message, QStringLiteral("该供应商的该供销合同中的材料不在该采购计划中，请检查！"));
 }
 
 QTEST_MAIN(TestRentalNote)

@@ -4,9 +4,11 @@
 #include "documents/ui/line_grid.h"
 #include "documents/ui/list_panel.h"
 #include "materials/issues/issue_header_fields.h"
+#include "materials/rentals/rental_import.h"
 #include "materials/rentals/rental_print.h"
 #include "materials/rentals/rental_store.h"
 #include "pickers/doc_query/query_opener.h"
+#include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import.h"
 #include "pickers/material/stock_picker_open.h"
 #include "print/work_table.h"
@@ -165,8 +167,13 @@ void RentalWindow::buildLines(QWidget* panel)
     batch->setObjectName(QStringLiteral("CmdPl"));
     auto* import = new QPushButton(QStringLiteral("计划导入"), panel);
     import->setObjectName(QStringLiteral("CmdJh"));
+    auto* contract = new QPushButton(QStringLiteral("合同导入"), panel);
+    contract->setObjectName(QStringLiteral("CmdHt"));
     tools->addWidget(batch);
     tools->addWidget(import);
+    tools->addWidget(contract);
+    connect(contract, &QPushButton::clicked, this, &RentalWindow::chooseContract);
+    connect(m_plan, &QComboBox::activated, this, &RentalWindow::choosePlan);
     tools->addStretch(1);
     layout->addLayout(tools);
     connect(batch, &QPushButton::clicked, this, &RentalWindow::pickMaterials);
@@ -557,6 +564,78 @@ void RentalWindow::pickMaterials()
     request.lines = this;
     request.businessType = [this] { return m_cmb[2]->currentText(); };
     matpick::openClSelect(ctx(), request, this);
+}
+
+void RentalWindow::showLines(const QList<GridRow>& lines, bool keepOthers)
+{
+    if (!keepOthers)
+        m_lines->resetRows(kLineRows);
+    for (int i = 0; i < lines.size(); ++i) {
+        const int row = i + 1 > m_lines->dataRows() ? m_lines->appendLineRow() : i + 1;
+        for (int c = 0; c < RentalColumnCount; ++c)
+            // A contract's lines keep the 数量 and 库房名称 already typed.
+            if (!keepOthers || (c != ColQty && c != ColWarehouse))
+                setLineCell(row, c, lines[i].value(c));
+    }
+}
+
+void RentalWindow::choosePlan()
+{
+    if (m_cmb[0]->currentText().trimmed().isEmpty()) {
+        ctx().prompt().message(QStringLiteral("请选择工地名称！"));
+        return;
+    }
+    const auto plan = importRentalPlan(ctx().db(), m_plan->currentText());
+    if (!plan)
+        return;
+    m_planFlags = plan->flags;
+    showLines(plan->lines, false);
+    if (!plan->message.isEmpty()) {
+        ctx().prompt().message(plan->message);
+        m_plan->setCurrentIndex(-1);
+    }
+}
+
+void RentalWindow::chooseContract()
+{
+    const auto chosen = pickers::pickOne(ctx(), {51, QStringLiteral("合同选取"), true}, this);
+    const QString number = chosen ? chosen->r1.trimmed() : QString();
+    m_cmb[4]->setCurrentText(number);
+    if (m_cmb[4]->currentText() != number) {
+        m_cmb[4]->addItem(number);
+        m_cmb[4]->setCurrentText(number);
+    }
+    const QString lessor = chosen ? chosen->r2 : QString();
+    if (m_cmb[1]->findText(lessor) < 0)
+        m_cmb[1]->addItem(lessor);
+    m_cmb[1]->setCurrentText(lessor);
+    m_lines->setEnabled(true);
+    if (number.isEmpty())
+        return;
+    const auto flags = rentalContractFlags(ctx().db(), number);
+    if (!flags)
+        return;
+    m_contractFlags = *flags;
+    if (!m_plan->currentText().trimmed().isEmpty()) {
+        QList<GridRow> current;
+        for (int r = 1; r <= lineRowCount(); ++r) {
+            GridRow row;
+            for (int c = 0; c < RentalColumnCount; ++c)
+                row << lineCell(r, c);
+            current << row;
+        }
+        const auto check = checkAgainstContract(ctx().db(), number, current, m_planFlags, m_contractFlags);
+        if (!check)
+            return;
+        showLines(check->lines, false);
+        if (!check->message.isEmpty()) {
+            ctx().prompt().message(check->message);
+            m_lines->setEnabled(false);
+        }
+        return;
+    }
+    if (const auto lines = importRentalContract(ctx().db(), number))
+        showLines(*lines, true);
 }
 
 void registerRentalEntryWindow(WindowRegistry& registry)

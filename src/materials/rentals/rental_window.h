@@ -60,12 +60,19 @@ private:
     bool fillPrintFromStored();
     void importPlan();
     void pickMaterials();
+    // A plan chosen in CmbJH: its open lines replace the grid's.
+    void choosePlan();
+    // The contract key: the contract's lines, or held against the plan's.
+    void chooseContract();
+    void showLines(const QList<GridRow>& lines, bool keepOthers);
 
     QLineEdit* m_txt[4] = {};  // Txt(0) 编号, Txt(1) 日期, Txt(2) 备注, Txt(3) 制单人
     QComboBox* m_cmb[5] = {};  // Cmb(0) 工地, Cmb(1) 租赁商, Cmb(2) 业务类型, Cmb(3) 经办人, Cmb(4) 合同
     QComboBox* m_plan = nullptr; // CmbJH
     LineGrid* m_lines = nullptr; // MSH
     QList<StockLine> m_prepared;
+    PriceFlags m_planFlags;   // of the plan imported last
+    PriceFlags m_contractFlags;
     StockNotes m_notes;
 };
 

@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "ui/value_text.h"
 #include "util/numbers.h"
+#include "util/stored_text.h"
 
 #include <QHash>
 
@@ -76,19 +77,6 @@ double difference(double a, double b)
         return 0;
     const int decimals = 14 - int(std::floor(std::log10(scale)));
     return decimals < 0 ? round15(a - b) : roundDecimals(a - b, std::min(decimals, 15));
-}
-
-// "Empty counts as not set": null, "", "False" and 0 are off.
-bool flagSet(const QVariant& v)
-{
-    if (isNothing(v))
-        return false;
-    const QString t = v.toString().trimmed();
-    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.isEmpty() || t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    return t.toDouble() != 0;
 }
 
 // Null and empty name or 规格 are the same material.
@@ -209,8 +197,8 @@ Listing planRemainder(Db& db, const Session& session, const ListQuery& q, bool r
     }
     PriceFlags flags;
     flags.source = PriceFlags::Source::Plan;
-    flags.priceLocked = flagSet(locked);
-    flags.pricesHidden = flagSet(hidden);
+    flags.priceLocked = storedFlag(locked);
+    flags.pricesHidden = storedFlag(hidden);
     out.flags = flags;
     out.storedSite = valueText(site);
     appendOpenLines(out, lines, taken, flags.pricesHidden, rental ? u("租赁材料") : QString(), rental);
@@ -287,7 +275,7 @@ Listing listContractRemainder(Db& db, const Session& session, const ListQuery& q
     PriceFlags flags;
     flags.source = PriceFlags::Source::Contract;
     if (!header.empty()) {
-        flags.priceLocked = flagSet(header[0].value(0));
+        flags.priceLocked = storedFlag(header[0].value(0));
         flags.overBuy = int(header[0].value(1).toDouble());
     }
     out.flags = flags;
