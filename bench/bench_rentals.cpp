@@ -91,7 +91,7 @@ RentalNote bigNote()
 {
     RentalNote n;
     n.header = {{}, siteOf(3), lessorOf(3), QStringLiteral("租"), "2030-01-01", "", "张三", "李四", "", ""};
-    rentalDb().db().forEach("select 类别2, 品名, 规格 from 材料规格表 where 库房编号 = 1 order by 编号", {},
+    rentalDb().db().forEach("select 类别2, 品名, 规格 from 材料规格表 where 库房编号 = 1 and 类别 = '租赁材料' order by 编号", {},
                             [&](const QSqlQuery& q) {
                                 if (n.lines.size() < 500)
                                     n.lines << RentalLine{q.value(0).toString(), q.value(1).toString(),
@@ -123,9 +123,11 @@ void BM_SaveRentalNote500(benchmark::State& state)
     int day = 0;
     for (auto _ : state) {
         const RentalChange c = SaveRentalNote(e, n, true, {}, QDate(2030, 1, 1).addDays(day++), prepared);
-        state.PauseTiming();
-        if (!c.outcome.ok())
+        if (!c.outcome.ok()) {
             state.SkipWithError("save failed");
+            break;
+        }
+        state.PauseTiming();
         DeleteRentalNote(e, c.outcome.key, {});
         state.ResumeTiming();
     }

@@ -35,5 +35,7 @@ CREATE INDEX ix_租赁明细表_编号 ON 租赁明细表 (编号);
 CREATE INDEX ix_租赁明细表_姓名_品名 ON 租赁明细表 (姓名, 品名);
 CREATE INDEX ix_租赁明细表_工地名称_日期 ON 租赁明细表 (工地名称, 日期);
 CREATE INDEX ix_租赁明细表_合同编号 ON 租赁明细表 (合同编号);
+-- The audit lists' passed notes, latest first (the work centre indexes state and site).
+CREATE INDEX ix_租赁明细表_日期 ON 租赁明细表 (日期);
 -- What was rented against a plan line: by plan, name and 规格.
 CREATE INDEX ix_租赁明细表_计划编号_品名_规格 ON 租赁明细表 (计划编号, 品名, 规格);
