@@ -10,6 +10,7 @@
 #include "materials/returns/return_window.h"
 #include "materials/stock_query/detail_window.h"
 #include "materials/stock_query/stock_query_window.h"
+#include "materials/rentals/rental_windows.h"
 #include "office/office_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
@@ -49,6 +50,7 @@ void registerAllWindows(WindowRegistry& registry)
     returns::registerReturnWindow(registry);
     stockquery::registerStockQueryWindow(registry);
     movement::registerDetailWindow(registry);
+    rentals::registerRentalWindows(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);

@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("case ignored") << "RKDTEST.RPT" << "rkdTest.json" << false;
         QTest::newRow("continuous variant") << "针式打印机单据模板\\rkdTest(zs).rpt" << "rkdTest.json" << true;
         QTest::newRow("continuous, case ignored") << "针式打印机单据模板\\Clmx(ZS).rpt" << "CLMX.json" << true;
+        QTest::newRow("continuous folder without the mark") << "针式打印机单据模板\\rkdTest.rpt" << "rkdTest.json" << true;
         QTest::newRow("no definition") << "qtzcd.rpt" << "" << false;
     }
 

@@ -76,9 +76,9 @@ inline void addDelivery(Db& db, const QString& number, const QString& site, cons
 
 inline void addRental(Db& db, const QString& plan, const QString& type, const Material& m, double total)
 {
-    db.exec("insert into 租赁明细表(编号,工地名称,业务类型,品名,规格,总量,计划编号,合同编号,状态,级别) "
-            "values ('ZL230101001',?,?,?,?,?,?,'',0,1)",
-            {kSite1, type, m.name, m.spec, total, plan});
+    db.exec("insert into 租赁明细表(编号,工地名称,业务类型,品名,规格,数量,总量,计划编号,合同编号,状态,级别) "
+            "values ('ZL230101001',?,?,?,?,?,?,?,'',0,1)",
+            {kSite1, type, m.name, m.spec, total, total, plan});
 }
 
 inline void addContract(Db& db, const QString& number, const QString& supplier, const QString& site, int priceLocked,

@@ -180,13 +180,13 @@ private slots:
         addPlanLine(f.db(), kSite1, "JH5", 1, kPipe, 1000, 0.02, {0, 0, 1});
         addPlanLine(f.db(), kSite1, "JH5", 2, kRebar, 10, QVariant(), {0, 0, 1});
         addRental(f.db(), "JH5", "租", kPipe, 600);
-        addRental(f.db(), "JH5", "还", kPipe, 100);  // returns count like hires
+        addRental(f.db(), "JH5", "还", kPipe, 100);  // a return does not give the plan back
         addRental(f.db(), "JH5", "租", kRebar, 10);  // fully rented
         addReceipt(f.db(), "RK1", kSite1, "JH5", "", kPipe, 999);  // receipts are not rentals
         ListQuery q = byNumber(kSite1, "JH5");
         Listing l = listRentalRemainder(f.db(), f.ctx.session(), q);
         QCOMPARE(l.rows.size(), 1);
-        QCOMPARE(l.rows[0], (QStringList{"1", "租赁材料", "钢管", "钢管", "Φ48", "米", "300", "0.02", "6", "1000"}));
+        QCOMPARE(l.rows[0], (QStringList{"1", "租赁材料", "钢管", "钢管", "Φ48", "米", "400", "0.02", "8", "1000"}));
 
         // The keyword narrows the same rental remainders.
         q.keyword = "钢";

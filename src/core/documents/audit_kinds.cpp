@@ -235,6 +235,19 @@ QVector<AuditKind> build()
     saving.nextLevelRefusals = refusals({"该单据二级审核已经通过，无法反审核一级！",
                                          "该单据三级审核已经通过，无法反审核二级！", "该单据四级已经通过，无法反审核三级！",
                                          "该单据五级已经通过，无法反审核四级！", "该单据六级已经通过，无法反审核五级！"});
+    // Rental material notes: stock moves at save, so the audit posts nothing;
+    // a settled note keeps its approvals. Their numbers ("ZL") are shared with
+    // the equipment rentals, so the history reads the CLZL rows only.
+    AuditKind& rental = kinds[5];
+    rental.historyByTag = true;
+    rental.settled = {SettledRule::Type::OwnFlag, QStringLiteral("结算标志")};
+    rental.settledBlocksWithdrawal = true;
+    rental.settledRefusal = QStringLiteral("该单据已经结算过，无法删除！");
+    rental.withdrawQuestion = QStringLiteral("您确认要删除该条审核吗！");
+    rental.noDocumentMessage = QStringLiteral("编号不能为空，请选择您要审核的租赁单！");
+    rental.nextLevelRefusals = refusals({"该租赁材料二级审核已经通过，无法反审核一级！",
+                                         "该租赁材料三级审核已经通过，无法反审核二级！", "该租赁材料四级审核过，无法反审核三级！",
+                                         "该租赁材料五级审核过，无法反审核四级！", "该租赁材料六级审核过，无法反审核五级！"});
     return kinds;
 }
 

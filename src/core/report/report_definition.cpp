@@ -96,8 +96,11 @@ std::optional<ReportDefinition> parseReportDefinition(const QByteArray& json, QS
 ReportTemplate locateReportTemplate(const QString& reportDir, const QString& templateName)
 {
     ReportTemplate t;
-    // The sub-folder of continuous-paper templates is told by "(zs)" alone.
-    QString name = QString(templateName).replace(u'\\', u'/').section(u'/', -1);
+    // Continuous-paper templates end in "(zs)" or lie in their own folder
+    // (a few are named there without the mark).
+    const QString path = QString(templateName).replace(u'\\', u'/');
+    QString name = path.section(u'/', -1);
+    t.continuous = path.section(u'/', -2, -2) == QStringLiteral("针式打印机单据模板");
     if (name.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive))
         name.chop(4);
     const QString zsName = name;

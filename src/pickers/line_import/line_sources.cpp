@@ -2,9 +2,11 @@
 
 #include "db/db.h"
 #include "db/dialect.h"
+#include "materials/rentals/rental_plan.h"
 #include "session/session.h"
 #include "ui/value_text.h"
 #include "util/numbers.h"
+#include "util/stored_text.h"
 
 #include <QHash>
 
@@ -77,19 +79,6 @@ double difference(double a, double b)
     return decimals < 0 ? round15(a - b) : roundDecimals(a - b, std::min(decimals, 15));
 }
 
-// "Empty counts as not set": null, "", "False" and 0 are off.
-bool flagSet(const QVariant& v)
-{
-    if (isNothing(v))
-        return false;
-    const QString t = v.toString().trimmed();
-    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.isEmpty() || t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    return t.toDouble() != 0;
-}
-
 // Null and empty name or 规格 are the same material.
 QString materialKey(const QVariant& name, const QVariant& spec)
 {
@@ -104,6 +93,17 @@ bool readTaken(Db& db, const QString& sql, const Args& args, TakenMap& taken)
     return db.forEach(sql, args, [&](const QSqlQuery& q) {
         taken[materialKey(q.value(0), q.value(1))] += q.value(2).toDouble();
     });
+}
+
+// A rental plan is used up by what rental notes hired against it.
+bool readRentalTaken(Db& db, const QString& planNo, TakenMap& taken)
+{
+    const auto lines = rentals::rentalTakenByPlan(db, planNo);
+    if (!lines)
+        return false;
+    for (const rentals::TakenLine& l : *lines)
+        taken[materialKey(l.name, l.spec)] += l.qty;
+    return true;
 }
 
 // A plain listing: a numbered row per record, the fields as text.
@@ -186,8 +186,7 @@ Listing planRemainder(Db& db, const Session& session, const ListQuery& q, bool r
 
     TakenMap taken;
     const bool takenOk =
-        rental ? readTaken(db, u("select 品名,规格,sum(总量) from 租赁明细表 where 计划编号=? group by 品名,规格"),
-                           {out.sourceNumber}, taken)
+        rental ? readRentalTaken(db, out.sourceNumber, taken)
                : readTaken(db,
                            u("select 品名,规格,sum(总量) from (select 品名,规格,总量 from 材料入库表 where 计划编号=? "
                              "union all select 品名,规格,总量 from 大材直进直出表 where 计划编号=?) t group by 品名,规格"),
@@ -198,8 +197,8 @@ Listing planRemainder(Db& db, const Session& session, const ListQuery& q, bool r
     }
     PriceFlags flags;
     flags.source = PriceFlags::Source::Plan;
-    flags.priceLocked = flagSet(locked);
-    flags.pricesHidden = flagSet(hidden);
+    flags.priceLocked = storedFlag(locked);
+    flags.pricesHidden = storedFlag(hidden);
     out.flags = flags;
     out.storedSite = valueText(site);
     appendOpenLines(out, lines, taken, flags.pricesHidden, rental ? u("租赁材料") : QString(), rental);
@@ -276,7 +275,7 @@ Listing listContractRemainder(Db& db, const Session& session, const ListQuery& q
     PriceFlags flags;
     flags.source = PriceFlags::Source::Contract;
     if (!header.empty()) {
-        flags.priceLocked = flagSet(header[0].value(0));
+        flags.priceLocked = storedFlag(header[0].value(0));
         flags.overBuy = int(header[0].value(1).toDouble());
     }
     out.flags = flags;
