@@ -1,6 +1,7 @@
 #include "materials/analysis/material_analysis.h"
 
 #include "db/db.h"
+#include "materials/analysis/filled_terms.h"
 #include "print/work_table.h"
 #include "util/money.h"
 #include "util/numbers.h"
@@ -71,28 +72,19 @@ void deriveFigures(AnalysisRow& r)
 
 MaterialAnalysis materialAnalysis(Db& db, const AnalysisFilter& f)
 {
-    QStringList terms;
-    Args args;
-    auto add = [&](const QString& term, const QString& value) {
-        if (value.trimmed().isEmpty())
-            return;
-        terms << term;
-        args << value.trimmed();
-    };
-    add(QStringLiteral("工地名称 = ?"), f.site);
-    add(QStringLiteral("进度标志 = ?"), f.stage);
-    add(QStringLiteral("品名 = ?"), f.name);
-    add(QStringLiteral("类别 = ?"), f.category);
+    const SqlClause where = filledTerms({{QStringLiteral("工地名称 = ?"), f.site},
+                                         {QStringLiteral("进度标志 = ?"), f.stage},
+                                         {QStringLiteral("品名 = ?"), f.name},
+                                         {QStringLiteral("类别 = ?"), f.category}});
     QString sql = QStringLiteral("select 类别, 品名, 规格, 单位, sum(预算数量), sum(预算金额), sum(计划数量), sum(计划金额),"
-                                 " sum(入库数量), sum(入库金额), sum(实际数量), sum(实际金额) from ClZh_tj1");
-    if (!terms.isEmpty())
-        sql += QStringLiteral(" where ") + terms.join(QStringLiteral(" and "));
+                                 " sum(入库数量), sum(入库金额), sum(实际数量), sum(实际金额) from ClZh_tj1") +
+                  where.sql;
     sql += f.stage.trimmed().isEmpty() ? QStringLiteral(" group by 工地名称, 类别, 品名, 规格, 单位")
                                        : QStringLiteral(" group by 工地名称, 进度标志, 类别, 品名, 规格, 单位");
     sql += QStringLiteral(" order by 类别, 品名, 规格");
     MaterialAnalysis out;
     db.keepAlive();
-    out.ok = db.forEach(sql, args, [&](const QSqlQuery& q) {
+    out.ok = db.forEach(sql, where.args, [&](const QSqlQuery& q) {
         AnalysisRow r;
         r.category = q.value(0).toString();
         r.name = q.value(1).toString();

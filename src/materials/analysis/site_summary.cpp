@@ -1,6 +1,7 @@
 #include "materials/analysis/site_summary.h"
 
 #include "db/db.h"
+#include "materials/analysis/filled_terms.h"
 #include "print/work_table.h"
 #include "util/money.h"
 #include "util/numbers.h"
@@ -25,27 +26,18 @@ double priceShown(double amount, double qty)
 
 SiteSummary siteSummary(Db& db, const SummaryFilter& f)
 {
-    QStringList terms;
-    Args args;
-    auto add = [&](const QString& term, const QString& value) {
-        if (value.trimmed().isEmpty())
-            return;
-        terms << term;
-        args << value.trimmed();
-    };
-    add(QStringLiteral("工地名称 = ?"), f.site);
-    add(QStringLiteral("类别 = ?"), f.category);
-    add(QStringLiteral("品名 = ?"), f.name);
-    add(QStringLiteral("日期 >= ?"), f.from);
-    add(QStringLiteral("日期 <= ?"), f.to);
+    const SqlClause where = filledTerms({{QStringLiteral("工地名称 = ?"), f.site},
+                                         {QStringLiteral("类别 = ?"), f.category},
+                                         {QStringLiteral("品名 = ?"), f.name},
+                                         {QStringLiteral("日期 >= ?"), f.from},
+                                         {QStringLiteral("日期 <= ?"), f.to}});
     QString sql = QStringLiteral("select 类别, 品名, 规格, 单位, sum(zl), sum(je), sum(zl1), sum(je1), sum(zl2), sum(je2)"
-                                 " from gccl_tj");
-    if (!terms.isEmpty())
-        sql += QStringLiteral(" where ") + terms.join(QStringLiteral(" and "));
+                                 " from gccl_tj") +
+                  where.sql;
     sql += QStringLiteral(" group by 工地名称, 类别, 品名, 规格, 单位 order by 类别, 品名, 规格");
     SiteSummary out;
     db.keepAlive();
-    out.ok = db.forEach(sql, args, [&](const QSqlQuery& q) {
+    out.ok = db.forEach(sql, where.args, [&](const QSqlQuery& q) {
         SummaryRow r;
         r.category = q.value(0).toString();
         r.name = q.value(1).toString();
