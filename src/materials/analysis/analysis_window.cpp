@@ -119,7 +119,7 @@ AnalysisWindow::AnalysisWindow(AppContext& ctx, QWidget* parent) : QDialog(paren
     outer->addWidget(m_busy);
     outer->addWidget(m_grid, 1);
     outer->addWidget(new QLabel(QStringLiteral("注意：1、实际用量汇总中包含：直进直出材料+出库-退库"), this));
-    resize(1400, 700);
+    setMinimumSize(1400, 700);
     initAnalysis();
 }
 

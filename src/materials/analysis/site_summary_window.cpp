@@ -117,7 +117,7 @@ SiteSummaryWindow::SiteSummaryWindow(AppContext& ctx, QWidget* parent) : QDialog
                                                "明细按钮或者直接用鼠标双击要查看的材料"),
                                 this));
     outer->addWidget(new QLabel(QStringLiteral("2、入库和出库汇总中包含直进直出材料，调拨入库和调拨出库"), this));
-    resize(1200, 700);
+    setMinimumSize(1200, 700);
     initQuery();
 }
 

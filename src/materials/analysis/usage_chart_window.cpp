@@ -60,6 +60,10 @@ void fillUsageChart(QChart* chart, const UsageTable& t)
         series->append(set);
     }
     chart->addSeries(series);
+    chart->legend()->setVisible(true);
+    // Without stages there is nothing to measure: no axes.
+    if (t.stages.isEmpty())
+        return;
     auto* x = new QBarCategoryAxis;
     x->append(t.stages);
     x->setTitleText(QStringLiteral("工程进度"));
@@ -69,7 +73,6 @@ void fillUsageChart(QChart* chart, const UsageTable& t)
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
-    chart->legend()->setVisible(true);
 }
 
 UsageChartWindow::UsageChartWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)

@@ -95,7 +95,7 @@ LendQueryWindow::LendQueryWindow(AppContext& ctx, QWidget* parent) : QDialog(par
     outer->addWidget(hint);
     m_grid = new ListGrid(QStringLiteral("MSF"), kFormat, this);
     outer->addWidget(m_grid, 1);
-    resize(1300, 700);
+    setMinimumSize(1300, 700);
     centreOnScreen(this);
     resetList();
     clearConditions();

@@ -116,7 +116,7 @@ ReturnWindow::ReturnWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     connect(m_grid, &ListGrid::currentRowChanged, this, [this](int row) { chooseRow(row); });
     connect(m_grid, &ListGrid::rowDoubleClicked, this, [this](int row) { chooseRow(row); });
     outer->addWidget(m_grid, 1);
-    resize(1300, 700);
+    setMinimumSize(1300, 700);
     load();
 }
 
