@@ -135,3 +135,61 @@ CREATE VIEW 大材直进直出视图 AS
 SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, 总量 AS zl, 金额 AS je FROM 大材直进直出表;
 CREATE VIEW 大材退库视图 AS
 SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, 总量 AS zl, 金额 AS je FROM 材料退库表;
+
+-- Material movements of the sites, one row per line in force, for the site material summary:
+-- zl/je received (receipts, direct deliveries, transfers in to 调入工地名称), zl1/je1 issued
+-- (issues, direct deliveries, transfers out of 调出工地名称), zl2/je2 returned (return notes
+-- have no audit). Figures a movement does not carry are 0, never null.
+CREATE VIEW gccl_tj AS
+SELECT 工地名称, 类别, 品名, 规格, 单位, 日期,
+       coalesce(总量, 0) AS zl, coalesce(金额, 0) AS je,
+       cast(0 AS double precision) AS zl1, cast(0 AS double precision) AS je1,
+       cast(0 AS double precision) AS zl2, cast(0 AS double precision) AS je2
+  FROM 材料入库表 WHERE 状态 = 1
+UNION ALL
+SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, coalesce(总量, 0), coalesce(金额, 0),
+       coalesce(总量, 0), coalesce(金额, 0), 0, 0
+  FROM 大材直进直出表 WHERE 状态 = 1
+UNION ALL
+SELECT 调入工地名称, 类别, 品名, 规格, 单位, 日期, coalesce(数量, 0), coalesce(金额, 0), 0, 0, 0, 0
+  FROM 材料调拨表 WHERE 状态 = 1
+UNION ALL
+SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, 0, 0, coalesce(总量, 0), coalesce(金额, 0), 0, 0
+  FROM 材料出库表 WHERE 状态 = 1
+UNION ALL
+SELECT 调出工地名称, 类别, 品名, 规格, 单位, 日期, 0, 0, coalesce(数量, 0), coalesce(金额, 0), 0, 0
+  FROM 材料调拨表 WHERE 状态 = 1
+UNION ALL
+SELECT 工地名称, 类别, 品名, 规格, 单位, 日期, 0, 0, 0, 0, coalesce(总量, 0), coalesce(金额, 0)
+  FROM 材料退库表;
+
+-- Budget, plan, receipt and use of the sites' materials by progress stage, one row per line:
+-- budgets and plans approved in 采购计划审核表; 入库 receipts and direct deliveries in force;
+-- 实际 direct deliveries and issues in force less every return. Figures are never null.
+CREATE VIEW ClZh_tj1 AS
+SELECT b.工地名称 AS 工地名称, b.进度标志 AS 进度标志, b.类别 AS 类别, b.品名 AS 品名, b.规格 AS 规格,
+       b.单位 AS 单位,
+       coalesce(b.预算数量, 0) AS 预算数量, coalesce(b.预算金额, 0) AS 预算金额,
+       cast(0 AS double precision) AS 计划数量, cast(0 AS double precision) AS 计划金额,
+       cast(0 AS double precision) AS 入库数量, cast(0 AS double precision) AS 入库金额,
+       cast(0 AS double precision) AS 实际数量, cast(0 AS double precision) AS 实际金额
+  FROM 材料预算表 b JOIN 采购计划审核表 a ON a.计划编号 = b.编号
+ WHERE a.状态 = 1
+UNION ALL
+SELECT p.工地名称, p.进度标志, p.物资类别, p.品名, p.规格, p.单位, 0, 0,
+       coalesce(p.数量, 0), coalesce(p.计划金额, 0), 0, 0, 0, 0
+  FROM 采购计划表 p JOIN 采购计划审核表 a ON a.计划编号 = p.编号
+ WHERE a.状态 = 1
+UNION ALL
+SELECT 工地名称, 进度标志, 类别, 品名, 规格, 单位, 0, 0, 0, 0, coalesce(总量, 0), coalesce(金额, 0), 0, 0
+  FROM 材料入库表 WHERE 状态 = 1
+UNION ALL
+SELECT 工地名称, 进度标志, 类别, 品名, 规格, 单位, 0, 0, 0, 0, coalesce(总量, 0), coalesce(金额, 0),
+       coalesce(总量, 0), coalesce(金额, 0)
+  FROM 大材直进直出表 WHERE 状态 = 1
+UNION ALL
+SELECT 工地名称, 进度标志, 类别, 品名, 规格, 单位, 0, 0, 0, 0, 0, 0, coalesce(总量, 0), coalesce(金额, 0)
+  FROM 材料出库表 WHERE 状态 = 1
+UNION ALL
+SELECT 工地名称, 进度标志, 类别, 品名, 规格, 单位, 0, 0, 0, 0, 0, 0, -coalesce(总量, 0), -coalesce(金额, 0)
+  FROM 材料退库表;

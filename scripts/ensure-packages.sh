@@ -5,7 +5,7 @@
 YQ_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n
-  qt6-charts-dev qt6-multimedia-dev libgl-dev
+  qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libgl-dev
   libsodium-dev libcurl4-openssl-dev libfreexl-dev libquazip1-qt6-dev libxlsxwriter-dev
   libbenchmark-dev
   fonts-noto-cjk

@@ -2,7 +2,9 @@
 
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
+#include "materials/analysis/analysis_windows.h"
 #include "materials/issues/issue_window.h"
+#include "materials/lending/lending_windows.h"
 #include "centres/work_centre/work_centre_window.h"
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
@@ -42,6 +44,8 @@ void registerAllWindows(WindowRegistry& registry)
     pickers::registerLineImportWindows(registry);
     suppliers::registerSupplierMasterWindows(registry);
     matpick::registerStockPickerWindows(registry);
+    analysis::registerSiteAnalysisWindows(registry);
+    lending::registerLendingWindows(registry);
     people::registerPeopleWindows(registry);
     budgets::registerBudgetWindows(registry);
     receipts::registerReceiptWindows(registry);

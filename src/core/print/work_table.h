@@ -27,6 +27,12 @@ bool MakeTempTable(Db& db, const Session& session, const QString& sourceTable,
 // the extra columns: for result tables that take their types from a source.
 bool MakeTempTableOf(Db& db, const Session& session, const QString& sourceTable, const QStringList& columns,
                      const QList<WorkColumn>& extraColumns = {});
+// The work table made from the columns alone, for result tables of their
+// own (summaries, analyses) rather than copies of a document table.
+bool MakeWorkTable(Db& db, const Session& session, const QList<WorkColumn>& columns);
+// Inserts rows into the work table's named columns, one prepared statement
+// in one transaction; false (and nothing written) on a failure.
+bool InsertWorkRows(Db& db, const Session& session, const QStringList& columns, const QList<QVariantList>& rows);
 // Drops the work table when it exists.
 void DropTempTable(Db& db, const Session& session);
 // Drops the work table and the work view; called when the program ends.

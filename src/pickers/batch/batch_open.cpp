@@ -2,6 +2,8 @@
 
 #include "pickers/batch/material_picker_window.h"
 #include "pickers/batch/person_picker_window.h"
+#include "pickers/batch/list_sources.h"
+#include "session/scopes.h"
 #include "session/app_context.h"
 #include "ui/window_registry.h"
 
@@ -27,6 +29,23 @@ int pickPersonInto(AppContext& ctx, int mode, QComboBox* box, QWidget* parent)
     request.mode = mode;
     request.targets.text = &target;
     return openPersonPicker(ctx, request, parent);
+}
+
+int pickStockNameInto(AppContext& ctx, const QString& category, QComboBox* box, QWidget* parent)
+{
+    ListSource source;
+    source.select = QStringLiteral("select 编号, 品名 from 材料规格表");
+    source.conditions << ctx.session().warehouses.in(QStringLiteral("库房编号"));
+    if (!category.trimmed().isEmpty())
+        source.conditions << SqlClause{QStringLiteral(" 类别 = ?"), {category.trimmed()}};
+    searchAsMaterials(source);
+    ComboTarget target(box);
+    MaterialPickRequest request;
+    request.mode = 33;
+    request.source = source;
+    request.caption = QStringLiteral("单一选取");
+    request.targets.named.insert(QStringLiteral("Cmb(3)"), &target);
+    return openMaterialPicker(ctx, request, parent);
 }
 
 int openMaterialPicker(AppContext& ctx, const MaterialPickRequest& request, QWidget* parent)

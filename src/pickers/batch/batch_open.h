@@ -28,6 +28,10 @@ int openMaterialPicker(AppContext& ctx, const MaterialPickRequest& request, QWid
 // name into the opener's combo box.
 int pickPersonInto(AppContext& ctx, int mode, QComboBox* box, QWidget* parent = nullptr);
 
+// The single-choice stock picker (mode 33) over the user's warehouses,
+// narrowed to a category when one is given: writes the chosen 品名 into the box.
+int pickStockNameInto(AppContext& ctx, const QString& category, QComboBox* box, QWidget* parent = nullptr);
+
 void registerBatchPickerWindows(WindowRegistry& registry);
 
 } // namespace yq::batch

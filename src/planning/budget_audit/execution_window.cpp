@@ -289,20 +289,7 @@ void ExecutionWindow::pickBudget()
 
 void ExecutionWindow::pickMaterial()
 {
-    batch::ListSource source;
-    source.select = QStringLiteral("select 编号, 品名 from 材料规格表");
-    source.conditions << m_ctx.session().warehouses.in(QStringLiteral("库房编号"));
-    const QString category = m_category->currentText().trimmed();
-    if (!category.isEmpty())
-        source.conditions << SqlClause{QStringLiteral(" 类别 = ?"), {category}};
-    batch::searchAsMaterials(source);
-    batch::ComboTarget target(m_name);
-    batch::MaterialPickRequest request;
-    request.mode = 33;
-    request.source = source;
-    request.caption = QStringLiteral("单一选取");
-    request.targets.named.insert(QStringLiteral("Cmb(3)"), &target);
-    batch::openMaterialPicker(m_ctx, request, this);
+    batch::pickStockNameInto(m_ctx, m_category->currentText(), m_name, this);
 }
 
 bool ExecutionWindow::eventFilter(QObject* watched, QEvent* event)
