@@ -2,7 +2,10 @@
 
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
+#include "materials/cost_reports/detail_report_window.h"
 #include "materials/issues/issue_window.h"
+#include "materials/machinery/machine_window.h"
+#include "materials/transport/transport_window.h"
 #include "centres/work_centre/work_centre_window.h"
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
@@ -43,6 +46,9 @@ void registerAllWindows(WindowRegistry& registry)
     receipts::registerReceiptWindows(registry);
     receipts::registerReceiptAuditWindows(registry);
     issues::registerIssueWindows(registry);
+    machinery::registerMachineWindows(registry);
+    transport::registerTransportWindows(registry);
+    costreports::registerDetailReportWindows(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);
