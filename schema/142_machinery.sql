@@ -1,5 +1,6 @@
 -- Rented machinery: one row per line of a record ("SBZL" numbers); the record's header and audit
--- columns stand on every line. 供应商名称 is the lessor; 付款标志 holds "已付" or "未付".
+-- columns stand on every line; 行号 keeps the lines in the order they were saved.
+-- 供应商名称 is the lessor; 付款标志 holds "已付" or "未付".
 CREATE TABLE 设备租赁表 (
     编号 TEXT NOT NULL,
     工地名称 TEXT,
@@ -25,9 +26,11 @@ CREATE TABLE 设备租赁表 (
     @AUDIT,
     合同编号 TEXT,
     结算标志 FLAG DEFAULT 0,
-    结算日期 DATE
+    结算日期 DATE,
+    行号 INT
 );
 CREATE INDEX ix_设备租赁表_编号 ON 设备租赁表 (编号);
 CREATE INDEX ix_设备租赁表_工地名称_日期 ON 设备租赁表 (工地名称, 日期);
 CREATE INDEX ix_设备租赁表_供应商名称 ON 设备租赁表 (供应商名称);
 CREATE INDEX ix_设备租赁表_合同编号 ON 设备租赁表 (合同编号);
+CREATE INDEX ix_设备租赁表_设备名称 ON 设备租赁表 (设备名称);

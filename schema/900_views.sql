@@ -61,10 +61,14 @@ SELECT
     cast(0 AS double precision) AS qtzcje,
     cast(0 AS double precision) AS gdzczjje1,
     cast(0 AS double precision) AS gdzczjje2,
-    cast(0 AS double precision) AS ylje,
-    cast(0 AS double precision) AS YlWfJe,
-    cast(0 AS double precision) AS zlsbje,
-    cast(0 AS double precision) AS ZlSbWfJe,
+    (SELECT cast(sum(round(round(cast(x.金额 AS numeric), 2) * 100)) / 100.0 AS double precision) FROM 运力明细表 x
+      WHERE x.工地名称 = s.工地名称 AND x.状态 = 1) AS ylje,
+    (SELECT cast(sum(round(round(cast(x.金额 AS numeric), 2) * 100)) / 100.0 AS double precision) FROM 运力明细表 x
+      WHERE x.工地名称 = s.工地名称 AND x.状态 = 1 AND coalesce(x.付款标志, 0) = 0) AS YlWfJe,
+    (SELECT cast(sum(round(round(cast(x.金额 AS numeric), 2) * 100)) / 100.0 AS double precision) FROM 设备租赁表 x
+      WHERE x.工地名称 = s.工地名称 AND x.状态 = 1) AS zlsbje,
+    (SELECT cast(sum(round(round(cast(x.金额 AS numeric), 2) * 100)) / 100.0 AS double precision) FROM 设备租赁表 x
+      WHERE x.工地名称 = s.工地名称 AND x.状态 = 1 AND x.付款标志 = '未付') AS ZlSbWfJe,
     cast(0 AS double precision) AS KcFpJe,
     cast(0 AS double precision) AS SjFpJe,
     cast(0 AS double precision) AS kcfpdkje,

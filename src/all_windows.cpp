@@ -5,6 +5,9 @@
 #include "materials/analysis/analysis_windows.h"
 #include "materials/issues/issue_window.h"
 #include "materials/lending/lending_windows.h"
+#include "materials/cost_reports/detail_report_window.h"
+#include "materials/machinery/machine_window.h"
+#include "materials/transport/transport_window.h"
 #include "centres/work_centre/work_centre_window.h"
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
@@ -55,6 +58,9 @@ void registerAllWindows(WindowRegistry& registry)
     stockquery::registerStockQueryWindow(registry);
     movement::registerDetailWindow(registry);
     rentals::registerRentalWindows(registry);
+    machinery::registerMachineWindows(registry);
+    transport::registerTransportWindows(registry);
+    costreports::registerDetailReportWindows(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);

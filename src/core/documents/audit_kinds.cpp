@@ -248,6 +248,33 @@ QVector<AuditKind> build()
     rental.nextLevelRefusals = refusals({"该租赁材料二级审核已经通过，无法反审核一级！",
                                          "该租赁材料三级审核已经通过，无法反审核二级！", "该租赁材料四级审核过，无法反审核三级！",
                                          "该租赁材料五级审核过，无法反审核四级！", "该租赁材料六级审核过，无法反审核五级！"});
+    // Rented machinery: a settled note keeps its approvals; the auditor sets
+    // how it is paid with his decision.
+    AuditKind& machinery = kinds[6];
+    machinery.settled = {SettledRule::Type::OwnFlag, QStringLiteral("结算标志")};
+    machinery.settledBlocksWithdrawal = true;
+    machinery.settledRefusal = QStringLiteral("该单据已经结算过，无法删除！");
+    machinery.withdrawQuestion = QStringLiteral("您确认要删除该条审核吗！");
+    machinery.noDocumentMessage = QStringLiteral("编号不能为空，请选择您要审核的调拨单！");
+    machinery.nextLevelRefusals =
+        refusals({"该租赁设备二级审核已经通过，无法反审核一级！", "该租赁设备三级审核已经通过，无法反审核二级！",
+                  "该租赁设备四级审核过，无法反审核三级！", "该租赁设备五级审核过，无法反审核四级！",
+                  "该租赁设备六级审核过，无法反审核五级！"});
+    machinery.decisionColumns = {QStringLiteral("付款方式"), QStringLiteral("银行"), QStringLiteral("银行账号")};
+    machinery.searchColumns = {QStringLiteral("编号"), QStringLiteral("工地名称")};
+    // Transport jobs: as machinery, the account column spelt 银行帐号.
+    AuditKind& transport = kinds[20];
+    transport.settled = {SettledRule::Type::OwnFlag, QStringLiteral("结算标志")};
+    transport.settledBlocksWithdrawal = true;
+    transport.settledRefusal = QStringLiteral("该单据已经结算过，无法删除！");
+    transport.withdrawQuestion = QStringLiteral("您确认要删除该条支出审核吗！");
+    transport.noDocumentMessage = QStringLiteral("支出机器编号不能为空，请选择您要审核的运力单！");
+    transport.nextLevelRefusals =
+        refusals({"该支出单二级审核已经通过，无法反审核一级！", "该支出单三级审核已经通过，无法反审核二级！",
+                  "该支出单四级审核已经通过，无法反审核三级！", "该支出单五级审核已经通过，无法反审核四级！",
+                  "该支出单六级审核已经通过，无法反审核五级！"});
+    transport.decisionColumns = {QStringLiteral("付款方式"), QStringLiteral("银行"), QStringLiteral("银行帐号")};
+    transport.searchColumns = {QStringLiteral("编号"), QStringLiteral("工地名称")};
     return kinds;
 }
 

@@ -5,7 +5,9 @@
 #include "ui/field_events.h"
 #include "ui/list_grid.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -56,6 +58,22 @@ LineGrid::LineGrid(Prompt& prompt, const QString& format, QList<Column> columns,
                 return false;
             });
             editor = box;
+        } else if (c.editor == Editor::Date) {
+            // An empty cell shows the date the editor had last.
+            auto* date = new QDateEdit(QDate::currentDate(), m_grid->viewport());
+            date->setCalendarPopup(true);
+            date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+            new EventHook(date, [this, date](QEvent* e) {
+                if (e->type() == QEvent::FocusOut && userFocus(e) && date->isVisible() && !m_placing &&
+                    !date->calendarWidget()->isVisible())
+                    commit(date);
+                return false;
+            });
+            connect(date, &QDateEdit::dateChanged, this, [this, date] {
+                if (!m_placing && date->isVisible())
+                    setCell(m_editRow, m_editCol, date->date().toString(QStringLiteral("yyyy-MM-dd")));
+            });
+            editor = date;
         } else {
             auto* combo = new QComboBox(m_grid->viewport());
             combo->setEditable(c.editor == Editor::Combo);
@@ -223,6 +241,11 @@ void LineGrid::place(QWidget* editor, int row, int col)
     if (auto* box = qobject_cast<QLineEdit*>(editor)) {
         box->setGeometry(cellRect);
         box->setText(text);
+    } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
+        date->setGeometry(cellRect.x(), cellRect.y(), cellRect.width(), qMax(cellRect.height(), 22));
+        const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            date->setDate(d);
     } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setGeometry(cellRect.x(), cellRect.y(), cellRect.width(), qMax(cellRect.height(), 22));
         if (combo->isEditable())
@@ -246,6 +269,8 @@ void LineGrid::commit(QWidget* editor)
     if (auto* box = qobject_cast<QLineEdit*>(editor)) {
         text = box->text().trimmed();
         box->clear();
+    } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
+        text = date->date().toString(QStringLiteral("yyyy-MM-dd"));
     } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         text = combo->currentText();
     }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 
 namespace yq {
@@ -33,6 +34,7 @@ public:
         Combo,  // a drop-down whose text can also be typed
         List,   // a drop-down list only
         Number, // digits and "." (and what numberChars adds)
+        Date,   // a calendar date, written "yyyy-mm-dd"
     };
     struct Column {
         Editor editor = Editor::None;
