@@ -155,6 +155,7 @@ private slots:
         f.modal.steps = {[](QDialog&) { return int(QDialog::Rejected); }}; // the paper: as before
         auto w2 = openAt(f, 2);
         QVERIFY(w2->showListRow(1, 1));
+        QVERIFY(child<QWidget>(*w2, "CmdShls")->isEnabled()); // history of a decided level too
         press(*w2, "Toolbar1", 3);
         QCOMPARE(f.prompt.texts(), QStringList());
         const QString table = f.ctx.session().printTable();
