@@ -46,3 +46,5 @@ CREATE INDEX ix_大材直进直出表_合同编号_品名_规格 ON 大材直进
 CREATE INDEX ix_大材直进直出表_姓名 ON 大材直进直出表 (姓名);
 CREATE INDEX ix_大材直进直出表_工地名称_品名_规格 ON 大材直进直出表 (工地名称, 品名, 规格);
 CREATE INDEX ix_大材直进直出表_品名_规格 ON 大材直进直出表 (品名, 规格);
+-- The approved lists walk the lines latest first.
+CREATE INDEX ix_大材直进直出表_日期_编号 ON 大材直进直出表 (日期, 编号);

@@ -3,6 +3,7 @@
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
 #include "materials/analysis/analysis_windows.h"
+#include "materials/direct_audit/direct_audit_window.h"
 #include "materials/issues/issue_window.h"
 #include "materials/lending/lending_windows.h"
 #include "materials/cost_reports/detail_report_window.h"
@@ -16,6 +17,7 @@
 #include "materials/stock_query/detail_window.h"
 #include "materials/stock_query/stock_query_window.h"
 #include "materials/rentals/rental_windows.h"
+#include "materials/reports/direct_report_window.h"
 #include "office/office_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
@@ -61,6 +63,8 @@ void registerAllWindows(WindowRegistry& registry)
     machinery::registerMachineWindows(registry);
     transport::registerTransportWindows(registry);
     costreports::registerDetailReportWindows(registry);
+    direct::registerDirectAuditWindow(registry);
+    reports::registerDirectReportWindows(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);

@@ -687,11 +687,16 @@ AuditResult AuditEngine::withdraw(const AuditKind& kind, const QString& key, std
         return result(AuditOutcome::Changed, doc_msg::kChanged);
     if (stored.levelAuditor != m_session.curUserName.trimmed() && !m_session.isSuperUser())
         return result(AuditOutcome::Changed, doc_msg::kChanged);
+    const DocRef ref{&kind, key.trimmed(), subKey, stored.site};
+    const auto settled = [&] {
+        return kind.settledBlocksWithdrawal &&
+               settledBy(m_db, kind.settled, &rules, ref, kind.table, kind.keyColumn, kind.subKeyColumn);
+    };
+    if (kind.settledCheckedFirst && settled())
+        return result(AuditOutcome::Refused, kind.settledRefusal);
     if (level < 6 && stored.nextState == kPassed)
         return result(AuditOutcome::Refused, kind.nextLevelRefusal(level, stored.depth));
-    const DocRef ref{&kind, key.trimmed(), subKey, stored.site};
-    if (kind.settledBlocksWithdrawal &&
-        settledBy(m_db, kind.settled, &rules, ref, kind.table, kind.keyColumn, kind.subKeyColumn))
+    if (!kind.settledCheckedFirst && settled())
         return result(AuditOutcome::Refused, kind.settledRefusal);
     if (rules.mayWithdraw) {
         const QString refusal = rules.mayWithdraw(m_db, ref, level);

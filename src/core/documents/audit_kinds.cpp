@@ -228,6 +228,19 @@ QVector<AuditKind> build()
     issue.nextLevelRefusals = refusals({"该单据二级审核已经通过，无法反审核一级！",
                                         "该单据三级审核已经通过，无法反审核二级！", "该单据四级已经通过，无法反审核三级！",
                                         "该单据五级已经通过，无法反审核四级！", "该单据六级已经通过，无法反审核五级！"});
+    // Direct deliveries: the last approval of a paid delivery books its
+    // funds-flow row; a settled delivery keeps its approvals.
+    AuditKind& direct = kinds[3];
+    direct.settled = {SettledRule::Type::OwnFlag, QStringLiteral("结算标志")};
+    direct.settledBlocksWithdrawal = true;
+    direct.settledCheckedFirst = true;
+    direct.settledRefusal = QStringLiteral("该单据已经结算，无法反审核！");
+    direct.withdrawQuestion = QStringLiteral("您确认要删除该条审核吗！");
+    direct.noDocumentMessage = QStringLiteral("编号不能为空，请选择您要审核的直进直出单！");
+    direct.nextLevelRefusals = refusals({"该单据二级审核已经通过，无法反审核一级！",
+                                         "该单据三级审核已经通过，无法反审核二级！", "该单据四级已经通过，无法反审核三级！",
+                                         "该单据五级已经通过，无法反审核四级！", "该单据六级已经通过，无法反审核五级！"});
+    direct.searchColumns = {QStringLiteral("编号"), QStringLiteral("工地名称")};
     // Saving confirmations: the shares come into force with the slip.
     AuditKind& saving = kinds[31];
     saving.withdrawQuestion = QStringLiteral("您确认要删除该条审核吗！");

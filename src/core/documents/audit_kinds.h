@@ -76,6 +76,9 @@ struct AuditKind {
     // --- withdrawal and settlement ---
     SettledRule settled;
     bool settledBlocksWithdrawal = false;
+    // The settled test comes before the next-level test (its refusal wins
+    // when both hold).
+    bool settledCheckedFirst = false;
     QString settledRefusal;
     QVector<LevelRefusal> nextLevelRefusals;
     // A withdrawal sets back levels 1 up to its own level, and at least this

@@ -2,6 +2,7 @@
 
 #include "budget/site_budget.h"
 #include "documents/audit_kinds.h"
+#include "documents/ui/read_only_fields.h"
 #include "materials/receipts/receipt_print.h"
 #include "materials/receipts/receipt_store.h"
 #include "report/paper_dialog.h"
@@ -51,34 +52,19 @@ ReceiptAuditWindow::ReceiptAuditWindow(AppContext& ctx, const WindowArgs& args, 
     title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold"));
     layout->addWidget(title);
 
-    auto* header = new QWidget(documentPanel());
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(0, 0, 0, 0);
     // Label and box of each field, three to a row.
-    const QList<QPair<int, QString>> fields = {
-        {1, "单据编号："},   {2, "工地名称："},   {4, "入库日期："},   {5, "供应商名称："},   {7, "付款标志："},
-        {10, "付款方式："},  {8, "银行："},       {9, "银行帐号："},   {3, "采购计划编号："}, {11, "采购经办人："},
-        {6, "供销合同："},   {0, "原始单号："},   {13, "分部工程或进度："}, {12, "金额合计："}, {14, "冲销金额："},
-        {17, "制单人:"},     {16, "备注："}};
-    int n = 0;
-    for (const auto& [index, label] : fields) {
-        auto* box = new QLineEdit(header);
-        box->setObjectName(QStringLiteral("Txt(%1)").arg(index));
-        box->setReadOnly(true);
-        m_txt[index] = box;
-        auto* cell = new QWidget(header);
-        auto* row = new QHBoxLayout(cell);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new QLabel(label, cell));
-        row->addWidget(box, 1);
-        grid->addWidget(cell, n / 3, n % 3, 1, index == 16 ? 2 : 1);
-        ++n;
-    }
-    m_paidAtOnce = new QCheckBox(QStringLiteral("现付"), header);
+    const ReadOnlyFieldGrid header = readOnlyFieldGrid(
+        documentPanel(),
+        {{1, "单据编号："},   {2, "工地名称："},   {4, "入库日期："},   {5, "供应商名称："},   {7, "付款标志："},
+         {10, "付款方式："},  {8, "银行："},       {9, "银行帐号："},   {3, "采购计划编号："}, {11, "采购经办人："},
+         {6, "供销合同："},   {0, "原始单号："},   {13, "分部工程或进度："}, {12, "金额合计："}, {14, "冲销金额："},
+         {17, "制单人:"},     {16, "备注：", 2}},
+        3, m_txt);
+    m_paidAtOnce = new QCheckBox(QStringLiteral("现付"), header.widget);
     m_paidAtOnce->setObjectName(QStringLiteral("Ckxf"));
     m_paidAtOnce->setEnabled(false);
-    grid->addWidget(m_paidAtOnce, n / 3, 2);
-    layout->addWidget(header);
+    header.grid->addWidget(m_paidAtOnce, header.next / 3, header.next % 3);
+    layout->addWidget(header.widget);
 
     m_lines = new ListGrid(QStringLiteral("MSH"),
                            QStringLiteral("^序号|^类别|^二级类别|^品名|^规格|^单位|>数量|>单价(元)|>金额(元)|^库房"),

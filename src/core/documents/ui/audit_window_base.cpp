@@ -107,7 +107,11 @@ void AuditWindowBase::buildFrame(const WindowArgs&)
     files->setVisible(m_spec.attachments != AuditWindowSpec::Attachments::None);
     lower->addWidget(files, 1);
     buildDecisionPanel(detail);
-    lower->addWidget(m_panel);
+    // The history stays at hand while the decided panel is disabled.
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_panel, 1);
+    side->addWidget(m_history);
+    lower->addLayout(side);
     detailLayout->addLayout(lower);
     body->addWidget(detail, 1);
 }
@@ -176,9 +180,8 @@ void AuditWindowBase::buildDecisionPanel(QWidget* parent)
     form->addRow(QStringLiteral("审核人:"), m_auditor);
     form->addRow(QStringLiteral("审核日期:"), dateRow);
     form->addRow(QStringLiteral("审核意见："), m_opinion);
-    m_history = new QPushButton(QStringLiteral("审核历史"), m_panel);
+    m_history = new QPushButton(QStringLiteral("审核历史"), parent);
     m_history->setObjectName(QStringLiteral("CmdShls"));
-    form->addRow(m_history);
     connect(m_history, &QPushButton::clicked, this, [this] {
         if (!m_shown) {
             m_ctx.prompt().message(QStringLiteral("请在数据列表里选择要查看的单据！"));
