@@ -2,6 +2,7 @@
 
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
+#include "materials/direct/direct_window.h"
 #include "materials/issues/issue_window.h"
 #include "centres/work_centre/work_centre_window.h"
 #include "materials/master/master_windows.h"
@@ -43,6 +44,7 @@ void registerAllWindows(WindowRegistry& registry)
     receipts::registerReceiptWindows(registry);
     receipts::registerReceiptAuditWindows(registry);
     issues::registerIssueWindows(registry);
+    direct::registerDirectWindows(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);
