@@ -1,6 +1,7 @@
 -- Direct deliveries to site ("ZJK" numbers): one row per line, the document's header values
 -- repeated on every line. 总量 is the quantity delivered (negative on a return document);
--- 数量 counts vehicle loads and 吨位 is the load of one vehicle.
+-- 数量 counts vehicle loads and 吨位 is the load of one vehicle. 行号 keeps the lines in the order
+-- they were saved.
 CREATE TABLE 大材直进直出表 (
     编号 TEXT NOT NULL,
     原始单号 TEXT,
@@ -37,7 +38,8 @@ CREATE TABLE 大材直进直出表 (
     冲销金额 NUM DEFAULT 0,
     现付标志 FLAG DEFAULT 0,
     结算标志 FLAG DEFAULT 0,
-    结算日期 DATE
+    结算日期 DATE,
+    行号 INT
 );
 CREATE INDEX ix_大材直进直出表_编号 ON 大材直进直出表 (编号);
 CREATE INDEX ix_大材直进直出表_工地名称_日期 ON 大材直进直出表 (工地名称, 日期);

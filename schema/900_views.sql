@@ -79,8 +79,8 @@ FROM (SELECT 工地名称, max(预算金额) AS 预算金额 FROM 工地名称 G
 -- vouchers, repayments deducted in wage payments, debts taken over by wage settlements).
 -- "奖励" and "罚款": Jkje booked to be paid with, or deducted from, wages; Hkje the part already
 -- taken into wage payments and settlements. The open amount of a category is sum(Jkje) − sum(Hkje).
--- A receipt note in force that writes part of its amount off against its buyer's loan repays it
--- once per note, although the amount stands on every line.
+-- A receipt note or direct delivery in force that writes part of its amount off against its
+-- buyer's loan repays it once per document, although the amount stands on every line.
 CREATE VIEW YgQk AS
 SELECT 工地名称, 借款人 AS 姓名, cast('借款' AS text) AS 类别, 借款金额 AS Jkje, cast(0 AS double precision) AS Hkje
   FROM 借款表 WHERE 状态 = 1 AND 借款类别 = '借出'
@@ -111,6 +111,10 @@ SELECT 工地名称, 姓名, '罚款', 0, 结算扣款
 UNION ALL
 SELECT 工地名称, 采购人, '借款', 0, max(冲销金额)
   FROM 材料入库表 WHERE 状态 = 1 AND 冲销标志 = 1
+ GROUP BY 编号, 工地名称, 采购人
+UNION ALL
+SELECT 工地名称, 采购人, '借款', 0, max(冲销金额)
+  FROM 大材直进直出表 WHERE 状态 = 1 AND 冲销标志 = 1
  GROUP BY 编号, 工地名称, 采购人;
 
 -- Budget control of a site's materials: one row per stored line, summed by the readers for a

@@ -4,6 +4,7 @@
 #include "admin/sites/site_window.h"
 #include "materials/analysis/analysis_windows.h"
 #include "materials/direct_audit/direct_audit_window.h"
+#include "materials/direct/direct_window.h"
 #include "materials/issues/issue_window.h"
 #include "materials/lending/lending_windows.h"
 #include "materials/cost_reports/detail_report_window.h"
@@ -65,6 +66,7 @@ void registerAllWindows(WindowRegistry& registry)
     costreports::registerDetailReportWindows(registry);
     direct::registerDirectAuditWindow(registry);
     reports::registerDirectReportWindows(registry);
+    direct::registerDirectWindows(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);

@@ -1,72 +1,103 @@
 #pragma once
 
-// Direct deliveries written straight into their table: a site in the user's
-// scope, documents of a chosen depth with levels already passed by 王五.
+// A small world for direct deliveries: one site, two warehouses, one
+// catalogue row, and documents built from a few lines.
 #include "db/db.h"
-#include "documents/audit_engine.h"
-#include "documents/audit_kinds.h"
-#include "materials/direct_audit/direct_delivery_rules.h"
+#include "materials/direct/direct_draft.h"
+#include "materials/direct/direct_store.h"
 #include "session/session.h"
-#include "support/app_fixture.h"
+#include "support/test_db.h"
 
 #include <QtTest>
 
 namespace yq::test {
 
-inline const QString kDirectSite = QStringLiteral("一号工地");
+inline const QString kSite = QStringLiteral("一号工地");
 
-inline const AuditKind& directKind()
+inline Session directSession(const QString& user = QStringLiteral("张三"))
 {
-    return *auditKindByIndex(direct::kDirectKindIndex);
-}
-
-// Signs the fixture in as `user` over the given sites.
-inline void useSession(AppFixture& f, const QString& user, const QStringList& sites = {kDirectSite})
-{
-    Session s = f.ctx.session();
+    Session s;
+    s.curUserId = "0101";
     s.curUserName = user;
-    s.sites = SiteScope(sites);
-    f.ctx.setSession(s);
+    s.sites = SiteScope({kSite});
+    s.warehouses = WarehouseScope({1, 2});
+    return s;
 }
 
-struct DirectDoc {
-    QString number = QStringLiteral("ZJK230105001");
-    QString site = kDirectSite;
-    QString date = QStringLiteral("2023-01-05");
-    int depth = 3;
-    int passed = 0; // levels 1 … passed already "通过"
-    QString paid = QStringLiteral("已付");
-    int paidOnSpot = 0;
-    QVariant offset = 200;
-    int settled = 0;
-    // 品名, 单位, 总量, 单价, 金额 per line
-    QList<QVariantList> lines = {{"螺纹钢", "吨", 2, 450.05, 900.1}, {"水泥", "", 3, 100.0667, 300.2}};
-};
-
-inline bool insertDirect(Db& db, const DirectDoc& d)
+inline void seedDirectWorld(Db& db)
 {
-    for (const QVariantList& l : d.lines) {
-        Args args{d.number, d.site, d.date, "某建材", "王五", "现金", d.paid, "6222", "工行", "钢材",
-                  l[0], l[1], l[2], l[3], l[4], "一号库", d.depth, d.passed >= d.depth ? 1 : 0, d.paidOnSpot,
-                  d.offset, d.settled, "木工班", "李四", "主体", "张三", "YS001"};
-        for (int k = 1; k <= 6; ++k) {
-            args << (k <= d.passed ? QStringLiteral("通过") : QStringLiteral("未审核"))
-                 << (k <= d.passed ? QStringLiteral("王五") : QString()) << (k <= d.passed ? d.date : QString())
-                 << (k <= d.passed ? QStringLiteral("同意%1").arg(k) : QString());
-        }
-        QString cols = QStringLiteral("编号, 工地名称, 日期, 姓名, 采购人, 付款方式, 付款标志, 银行帐号, 银行, 类别, 品名, "
-                                      "单位, 总量, 单价, 金额, 库房名称, 级别, 状态, 现付标志, 冲销金额, 结算标志, "
-                                      "施工单位, 领料人, 进度标志, 制单人, 原始单号");
-        for (int k = 1; k <= 6; ++k)
-            for (const char* stem : {"审核状态", "审核人", "审核日期", "审核意见"})
-                cols += QStringLiteral(", ") + levelColumn(QString::fromUtf8(stem), k);
-        QStringList marks;
-        for (int i = 0; i < args.size(); ++i)
-            marks << QStringLiteral("?");
-        if (db.exec(QStringLiteral("insert into 大材直进直出表 (%1) values (%2)").arg(cols, marks.join(',')), args) != 1)
-            return false;
-    }
-    return true;
+    QCOMPARE(db.exec("insert into 工地名称 (工地编号, 工地名称) values (1, ?)", {kSite}), 1);
+    QCOMPARE(db.exec("insert into 库房信息表 (编号, 名称) values (1, '一号库'), (2, '二号库')"), 2);
+    QCOMPARE(db.exec("insert into 材料规格表 (编号, 类别, 类别2, 品名, 规格, 单位, 数量, 库房编号, 单位平均价格, 金额)"
+                     " values (1, '大材', '钢材', '螺纹钢', 'Φ12', '吨', 10, 1, 4000, 40000)"),
+             1);
+}
+
+inline void setDepth(Db& db, int depth)
+{
+    db.exec("delete from 功能审核级别表");
+    QCOMPARE(db.exec("insert into 功能审核级别表 (工地名称, 功能名称, 审核级别) values (?, '材料直进直出', ?)",
+                     {kSite, depth}),
+             1);
+}
+
+inline void lend(Db& db, double amount)
+{
+    QCOMPARE(db.exec("insert into 借款表 (编号, 借款类别, 借款人, 借款金额, 工地名称, 状态) values "
+                     "('JK1', '借出', '李四', ?, ?, 1)",
+                     {amount, kSite}),
+             1);
+}
+
+inline direct::DirectLine steel(double qty, double price, const QString& warehouse = QStringLiteral("一号库"))
+{
+    direct::DirectLine l;
+    l.category = "大材";
+    l.category2 = "钢材";
+    l.name = "螺纹钢";
+    l.spec = "Φ12";
+    l.unit = "吨";
+    l.qty = qty;
+    l.price = price;
+    l.amount = qty * price;
+    l.warehouse = warehouse;
+    return l;
+}
+
+inline direct::DirectLine sand(double qty, double price, const QString& warehouse = QStringLiteral("二号库"))
+{
+    direct::DirectLine l;
+    l.category = "大材";
+    l.name = "中砂";
+    l.spec = "细";
+    l.unit = "方";
+    l.qty = qty;
+    l.price = price;
+    l.amount = qty * price;
+    l.warehouse = warehouse;
+    return l;
+}
+
+inline direct::DirectSave docOf(const QList<direct::DirectLine>& lines, const QString& paid = "已付", double offset = 0)
+{
+    direct::DirectSave s;
+    s.header.site = kSite;
+    s.header.date = "2023-01-05";
+    s.header.supplier = "某某建材";
+    s.header.paidFlag = paid;
+    s.header.payMode = paid == "已付" ? "现金" : "";
+    s.header.buyer = "李四";
+    s.header.maker = "张三";
+    s.header.department = "木工班";
+    s.header.collector = "王五";
+    s.header.offsetWanted = offset != 0;
+    s.header.offset = offset;
+    s.header.paidOnDelivery = paid == "已付";
+    s.lines = lines;
+    s.today = QDate(2023, 1, 5);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        s.ifMissing << MissingStockRow::Skip;
+    return s;
 }
 
 inline int countOf(Db& db, const QString& sql, const Args& args = {})

@@ -1,7 +1,7 @@
 // Decisions and withdrawals of direct deliveries through the audit engine
 // with the deliveries' own rules: what each level writes, the funds-flow row
 // of the last approval, the refusals of a withdrawal, and two auditors racing.
-#include "direct_fixture.h"
+#include "direct_audit_fixture.h"
 
 #include <memory>
 

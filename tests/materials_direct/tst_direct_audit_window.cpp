@@ -2,7 +2,7 @@
 // stored rows, price hiding at the one level the site names, the buttons
 // after a show that read nothing, the print only at the last level, and the
 // uploader-only delete of attachments.
-#include "direct_fixture.h"
+#include "direct_audit_fixture.h"
 #include "materials/direct_audit/direct_audit_window.h"
 #include "report/report_runner.h"
 #include "support/window_helpers.h"

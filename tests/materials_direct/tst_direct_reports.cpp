@@ -1,7 +1,7 @@
 // The direct-delivery reports: the detail work table in date order, the
 // summary's weighted price and its dropped zero groups, and the reports as
 // the user reads them (heading with this run's dates, messages on bad input).
-#include "direct_fixture.h"
+#include "direct_audit_fixture.h"
 #include "materials/reports/direct_delivery_reports.h"
 #include "materials/reports/direct_report_window.h"
 #include "report/report_runner.h"

@@ -1,5 +1,9 @@
 #include "debts/staff_debts.h"
 
+#include "util/money.h"
+
+#include <QSqlQuery>
+
 namespace yq {
 
 double GetStaffDeductions(Db& db, const QString& site, const QString& person)
@@ -44,6 +48,42 @@ LoanTotals GetPersonLoanTotals(Db& db, const QString& site, const QString& perso
                          QStringLiteral("select sum(Jkje) as JkJeHj, sum(Hkje) as HkjeHj from YgQk"
                                         " where 工地名称 = ? and 姓名 = ? and 类别 = '借款'"),
                          {site.trimmed(), person.trimmed()});
+}
+
+namespace {
+// The purchase documents whose write-offs count against a buyer's loans.
+const QStringList kOffsetTables = {QStringLiteral("材料入库表"), QStringLiteral("大材直进直出表")};
+} // namespace
+
+qint64 purchaseOffsetLeftCents(Db& db, const QString& table, const QString& site, const QString& buyer,
+                               const QString& number)
+{
+    if (!kOffsetTables.contains(table))
+        return 0;
+    const LoanTotals loans = GetPersonLoanTotals(db, site, buyer);
+    qint64 open = toCents(loans.lent) - toCents(loans.repaid);
+    // The document's own write-off, where the view already counts it.
+    const QVariant own = db.firstValue(
+        QStringLiteral("select 冲销金额 from %1 where 编号 = ? and 状态 = 1 and 冲销标志 = 1 and 工地名称 = ? "
+                       "and 采购人 = ?")
+            .arg(table),
+        {number.trimmed(), site.trimmed(), buyer.trimmed()});
+    if (own.isValid() && !own.isNull())
+        open += toCents(own.toDouble());
+    // Write-offs of his other documents still waiting, once per document.
+    qint64 waiting = 0;
+    for (const QString& t : kOffsetTables)
+        db.forEach(QStringLiteral("select max(冲销金额) from %1 where 工地名称 = ? and 采购人 = ? and 状态 = 0 "
+                                  "and 冲销标志 = 1 and 编号 <> ? group by 编号")
+                       .arg(t),
+                   {site.trimmed(), buyer.trimmed(), number.trimmed()},
+                   [&](const QSqlQuery& q) { waiting += toCents(q.value(0).toDouble()); });
+    return open - waiting;
+}
+
+QString purchaseOffsetLock(const QString& site, const QString& buyer)
+{
+    return QStringLiteral("YgQk|") + site.trimmed() + QLatin1Char('|') + buyer.trimmed();
 }
 
 } // namespace yq

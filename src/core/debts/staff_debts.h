@@ -26,4 +26,14 @@ LoanTotals GetLoanTotals(Db& db, const QString& sql, const Args& args);
 // site and name trimmed. The open loan is lent − repaid.
 LoanTotals GetPersonLoanTotals(Db& db, const QString& site, const QString& person);
 
+// The most a buyer's purchase document (a receipt note of 材料入库表 or a
+// direct delivery of 大材直进直出表, `table`) may write off against his loans
+// at the site, in fen: his open loan from YgQk, the document's own write-off
+// added back where it is in force, less the write-offs of his documents of
+// both kinds not yet in force, this one excluded by number. Callers that
+// store the write-off hold the lock purchaseOffsetLock first.
+qint64 purchaseOffsetLeftCents(Db& db, const QString& table, const QString& site, const QString& buyer,
+                               const QString& number);
+QString purchaseOffsetLock(const QString& site, const QString& buyer);
+
 } // namespace yq

@@ -234,6 +234,8 @@ std::optional<std::optional<NewFigures>> figuresFor(StockKey key, const StockLin
         f.amount = round15(a0 + sign * qty * p);
         return f;
     }
+    case StockOp::CatalogueOnly:
+        break;
     }
     return std::optional<NewFigures>();
 }

@@ -18,6 +18,9 @@ enum class StockOp : int {
     SetCounted = 5,      // 数量 = counted quantity, valued at the average price
     IssueAtAverage = 6,  // 数量 down, 金额 down by quantity × average price
     ReturnAtAverage = 7, // 数量 up, 金额 up by quantity × average price
+    // No posting: only a missing row is created (the user agreed), holding
+    // the line's price as its average and no quantity (direct deliveries).
+    CatalogueOnly = 8,
 };
 
 // Which stock rows a posting addresses: PostStock keys rows by 类别, 品名,

@@ -2,6 +2,8 @@
 
 #include "ui/field_events.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,34 @@ QLabel* headingLabel(const QString& text, QWidget* parent)
     f.setBold(true);
     label->setFont(f);
     return label;
+}
+
+QComboBox* namedComboBox(const QString& name, QWidget* parent, bool editable)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(editable);
+    if (editable)
+        box->lineEdit()->setMaxLength(255);
+    shadeOnFocus(box);
+    return box;
+}
+
+QWidget* labelledField(QWidget* parent, const QString& label, QWidget* field, QWidget* extra, bool required)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(label, box));
+    row->addWidget(field, 1);
+    if (extra)
+        row->addWidget(extra);
+    if (required) {
+        auto* star = new QLabel(QStringLiteral("*"), box);
+        star->setStyleSheet(QStringLiteral("color: red"));
+        row->addWidget(star);
+    }
+    return box;
 }
 
 } // namespace yq

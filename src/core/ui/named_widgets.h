@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,5 +19,12 @@ QLineEdit* namedTextBox(const QString& name, QWidget* parent);
 QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent);
 // A window's heading: centred, bold and larger than its fields.
 QLabel* headingLabel(const QString& text, QWidget* parent);
+// A combo box, editable (at most 255 characters) or a fixed list, that
+// turns grey while it has the focus.
+QComboBox* namedComboBox(const QString& name, QWidget* parent, bool editable = true);
+// A label and its field as one cell of a header grid, with an optional
+// button after the field and a red star on required fields.
+QWidget* labelledField(QWidget* parent, const QString& label, QWidget* field, QWidget* extra = nullptr,
+                       bool required = false);
 
 } // namespace yq

@@ -51,7 +51,7 @@ QString budgetOverMessage(int row, const QString& name, const QString& spec, dou
            QStringLiteral("规格为：") + spec + QStringLiteral("的材料超预算余量，余量为：") + plainNumber(remainder);
 }
 
-BudgetGate gateStoredLines(Db& db, const QString& number, const QString& site, bool matchUnit)
+BudgetGate gateStoredLines(Db& db, const QString& number, const QString& site, bool matchUnit, const QString& table)
 {
     struct Line {
         QString category, name, spec, unit;
@@ -59,7 +59,11 @@ BudgetGate gateStoredLines(Db& db, const QString& number, const QString& site, b
     };
     QList<Line> lines;
     BudgetGate gate;
-    gate.ok = db.forEach(QStringLiteral("select 类别, 品名, 规格, 单位, 总量 from 材料入库表 where 编号 = ? order by 行号"),
+    if (table != QStringLiteral("材料入库表") && table != QStringLiteral("大材直进直出表")) {
+        gate.ok = false;
+        return gate;
+    }
+    gate.ok = db.forEach(QStringLiteral("select 类别, 品名, 规格, 单位, 总量 from %1 where 编号 = ? order by 行号").arg(table),
                          {number.trimmed()}, [&](const QSqlQuery& q) {
                              lines << Line{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                            q.value(3).toString(), q.value(4).toDouble()};

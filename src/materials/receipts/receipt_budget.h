@@ -36,6 +36,8 @@ struct BudgetGate {
     bool ok = true; // false: a query failed
     QStringList over;
 };
-BudgetGate gateStoredLines(Db& db, const QString& number, const QString& site, bool matchUnit);
+// `table` names the document's lines: 材料入库表 or 大材直进直出表.
+BudgetGate gateStoredLines(Db& db, const QString& number, const QString& site, bool matchUnit,
+                           const QString& table = QStringLiteral("材料入库表"));
 
 } // namespace yq::receipts

@@ -11,11 +11,6 @@ namespace yq::receipts {
 
 namespace {
 
-bool isFigureColumn(int col)
-{
-    return col == ColQty || col == ColPrice || col == ColAmount;
-}
-
 // "1,200" would read as 1: a number followed by a grouping comma and a digit.
 bool hasGroupedNumber(const QString& cell)
 {
@@ -35,27 +30,33 @@ bool rowFree(LineSink& grid, int row)
 
 ReceiptSheetRead ReadReceiptSheet(const QString& path)
 {
+    return ReadLineSheet(path, kReceiptSheet, ColCategory, {ColQty, ColPrice, ColAmount});
+}
+
+ReceiptSheetRead ReadLineSheet(const QString& path, const QString& sheetName, int stopColumn,
+                               const QList<int>& figureColumns)
+{
     ReceiptSheetRead out;
-    const SheetResult read = readSheet(path, kReceiptSheet);
+    const SheetResult read = readSheet(path, sheetName);
     if (!read.ok()) {
         out.message = read.message;
         return out;
     }
     const SheetTable& sheet = read.table;
     for (int row = 1; row < sheet.rowCount(); ++row) {
-        if (sheet.text(row, ColCategory).isEmpty())
+        if (sheet.text(row, stopColumn).isEmpty())
             break;
         QStringList line(LineColCount);
-        for (int col = ColCategory; col < LineColCount; ++col) {
+        for (int col = 1; col < LineColCount; ++col) {
             const QString cell = sheet.text(row, col);
-            if (!isFigureColumn(col)) {
+            if (!figureColumns.contains(col)) {
                 line[col] = cell;
                 continue;
             }
             if (hasGroupedNumber(cell)) {
                 out.lines.clear();
                 out.message = QStringLiteral("工作表“%1”第%2行%3列的“%4”含有千位分隔符，没有导入任何数据！")
-                                  .arg(kReceiptSheet)
+                                  .arg(sheetName)
                                   .arg(row + 1)
                                   .arg(QChar(u'A' + col))
                                   .arg(cell);

@@ -28,6 +28,12 @@ struct ReceiptSheetRead {
 // workbook the reader cannot open or one without the sheet.
 ReceiptSheetRead ReadReceiptSheet(const QString& path);
 
+// The same reader for any line sheet laid out like the grid (column n of the
+// sheet is grid column n): rows are read down to the first one whose
+// `stopColumn` is empty; `figureColumns` are read as numbers.
+ReceiptSheetRead ReadLineSheet(const QString& path, const QString& sheetName, int stopColumn,
+                               const QList<int>& figureColumns);
+
 // Puts the lines into the grid's free rows (columns 1 to 12 all empty) from
 // the top, appending rows when none is left; a row holding anything is never
 // written over. Returns how many lines were placed.

@@ -245,22 +245,7 @@ QList<StockLine> receiptStockLines(const QList<ReceiptLine>& lines)
 
 qint64 largestOffsetCents(Db& db, const QString& site, const QString& buyer, const QString& number)
 {
-    const LoanTotals loans = GetPersonLoanTotals(db, site, buyer);
-    qint64 open = toCents(loans.lent) - toCents(loans.repaid);
-    // This note's own write-off, where the view already counts it.
-    const QVariant own = db.firstValue(
-        QStringLiteral("select 冲销金额 from 材料入库表 where 编号 = ? and 状态 = 1 and 冲销标志 = 1 and 工地名称 = ? "
-                       "and 采购人 = ?"),
-        {number.trimmed(), site.trimmed(), buyer.trimmed()});
-    if (!isNothing(own))
-        open += toCents(own.toDouble());
-    // Write-offs of his other notes still waiting, once per note.
-    qint64 waiting = 0;
-    db.forEach(QStringLiteral("select max(冲销金额) from 材料入库表 where 工地名称 = ? and 采购人 = ? and 状态 = 0 "
-                              "and 冲销标志 = 1 and 编号 <> ? group by 编号"),
-               {site.trimmed(), buyer.trimmed(), number.trimmed()},
-               [&](const QSqlQuery& q) { waiting += toCents(q.value(0).toDouble()); });
-    return open - waiting;
+    return purchaseOffsetLeftCents(db, kReceiptTable, site, buyer, number);
 }
 
 QString auditFlowMemo(const ReceiptHeader& h, qint64 totalCents)
@@ -364,8 +349,7 @@ ReceiptSaveResult saveReceipt(AuditEngine& engine, const ReceiptSave& save)
                 result.budgetMessages = gate.over;
         }
         if (save.header.paidFlag.trimmed() == kPaid) {
-            if (!dialect::lockForTransaction(db, QStringLiteral("YgQk|") + ref.site + QLatin1Char('|') +
-                                                     save.header.buyer.trimmed()))
+            if (!dialect::lockForTransaction(db, purchaseOffsetLock(ref.site, save.header.buyer)))
                 return false;
             if (toCents(save.header.offset) > largestOffsetCents(db, ref.site, save.header.buyer, ref.key)) {
                 refusal = kOffsetTooLarge;

@@ -80,32 +80,13 @@ EntryWindowSpec receiptSpec()
 
 QComboBox* comboBox(const QString& name, QWidget* parent, bool editable = true)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(editable);
-    if (editable)
-        box->lineEdit()->setMaxLength(255);
-    shadeOnFocus(box);
-    return box;
+    return namedComboBox(name, parent, editable);
 }
 
-// A label and its field as one cell of the header grid.
 QWidget* labelled(QWidget* parent, const QString& label, QWidget* field, QWidget* extra = nullptr,
                   bool required = false)
 {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(label, box));
-    row->addWidget(field, 1);
-    if (extra)
-        row->addWidget(extra);
-    if (required) {
-        auto* star = new QLabel(QStringLiteral("*"), box);
-        star->setStyleSheet(QStringLiteral("color: red"));
-        row->addWidget(star);
-    }
-    return box;
+    return labelledField(parent, label, field, extra, required);
 }
 
 } // namespace
