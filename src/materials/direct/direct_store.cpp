@@ -20,8 +20,6 @@ namespace yq::direct {
 
 namespace {
 
-constexpr int kDirectKindIndex = 4;
-
 // An empty text is stored as empty text, not as null.
 QString stored(const QString& s)
 {
