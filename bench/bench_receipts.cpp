@@ -194,6 +194,8 @@ void addPlanAndContract500(Db& db)
             " ('HT500', ?, '某某建材', 1, 0, 1, 0)",
             {kSite});
     tx.commit();
+    // The fill's statistics saw no plan numbers at all.
+    db.exec("analyze");
 }
 
 materials::GridRows blankGrid()
