@@ -1,9 +1,11 @@
 // Speed of receipt notes among years of documents: 10^6 receipt lines over
 // 100 sites and 10^5 stock rows; the save (with its stock posting) of a
 // 500-line note, its edit (reversal and posting again), the load of a note,
-// the budget test of one line and the audit's pending list.
+// the budget test of one line, the audit's pending list, and a 500-line
+// plan or contract taken into the line grid.
 #include "bench_fill.h"
 #include "documents/audit_engine.h"
+#include "materials/common/source_lines.h"
 #include "materials/receipts/receipt_budget.h"
 #include "materials/receipts/receipt_store.h"
 #include "session/session.h"
@@ -163,5 +165,79 @@ void BM_PendingList(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_PendingList)->Unit(benchmark::kMillisecond);
+
+// Plan JH500 and contract HT500 of 500 lines at the benchmark's site, half
+// of the plan's lines partly received on earlier notes.
+void addPlanAndContract500(Db& db)
+{
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    Transaction tx(db);
+    for (int i = 0; i < 500; ++i) {
+        const int k = (i * 7) % kNames;
+        const Args m{bench::nameCategory(k), bench::nameSub(k), bench::materialName(k), QStringLiteral("计划规格%1").arg(i)};
+        db.exec("insert into 采购计划表 (编号, 工地名称, 序号, 物资类别, 类别2, 品名, 规格, 单位, 数量, 计划单价, 计划金额,"
+                " 价格修改标志, 价格隐藏标志, 租赁标志) values ('JH500', ?, ?, ?, ?, ?, ?, '吨', 10, 4, 40, 0, 0, 0)",
+                Args{kSite, i + 1} + m);
+        db.exec("insert into 供销合同明细表 (合同编号, 材料类别, 类别2, 品名, 规格, 单位, 合同数量, 合同单价, 合同金额)"
+                " values ('HT500', ?, ?, ?, ?, '吨', 10, 3, 30)",
+                m);
+        if (i % 2 == 0)
+            db.exec("insert into 材料入库表 (编号, 工地名称, 计划编号, 类别, 品名, 规格, 单位, 总量, 状态, 级别, 行号)"
+                    " values ('RKJH500', ?, 'JH500', ?, ?, ?, '吨', 3, 1, 0, ?)",
+                    {kSite, m[0], m[2], m[3], i + 1});
+    }
+    db.exec("insert into 采购计划审核表 (计划编号, 状态, 级别) values ('JH500', 1, 0)");
+    db.exec("insert into 供销合同表 (编号, 工地名称, 乙方, 状态, 级别, 价格修改标志, 超采标志) values"
+            " ('HT500', ?, '某某建材', 1, 0, 1, 0)",
+            {kSite});
+    tx.commit();
+    // The fill's statistics saw no plan numbers at all.
+    db.exec("analyze");
+}
+
+materials::GridRows blankGrid()
+{
+    materials::GridRows rows;
+    for (int r = 1; r <= 100; ++r) {
+        QStringList cells(13);
+        cells[0] = QString::number(r);
+        rows << cells;
+    }
+    return rows;
+}
+
+void BM_LoadPlanLines500(benchmark::State& state)
+{
+    Db& db = receiptDb().db();
+    addPlanAndContract500(db);
+    const Session session = benchSession();
+    int placed = 0;
+    for (auto _ : state) {
+        materials::GridRows rows = blankGrid();
+        placed = materials::LoadPlanLines(db, session, kSite, QStringLiteral("JH500"), rows).placed;
+    }
+    state.counters["lines"] = placed;
+}
+BENCHMARK(BM_LoadPlanLines500)->Unit(benchmark::kMillisecond);
+
+void BM_MatchContractToPlan500(benchmark::State& state)
+{
+    Db& db = receiptDb().db();
+    addPlanAndContract500(db);
+    const Session session = benchSession();
+    materials::GridRows plan = blankGrid();
+    materials::LoadPlanLines(db, session, kSite, QStringLiteral("JH500"), plan);
+    const materials::ContractFlags flags = materials::readContractFlags(db, QStringLiteral("HT500"));
+    bool left = false;
+    for (auto _ : state) {
+        materials::GridRows rows = plan;
+        left = materials::MatchContractToPlan(db, QStringLiteral("HT500"), false, flags, rows).anyLeft;
+    }
+    state.counters["left"] = left ? 1 : 0;
+}
+BENCHMARK(BM_MatchContractToPlan500)->Unit(benchmark::kMillisecond);
 
 } // namespace

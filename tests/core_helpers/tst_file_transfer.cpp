@@ -6,6 +6,7 @@
 #include "seams/secret_box.h"
 #include "support/fakes.h"
 #include "support/ftp_server.h"
+#include "support/test_files.h"
 #include "support/test_db.h"
 #include "transfer/curl_file_transfer.h"
 #include "transfer/ftp_transfers.h"
@@ -19,23 +20,12 @@
 
 using namespace yq;
 using yq::test::FtpServer;
+using yq::test::readAll;
+using yq::test::writeFile;
 
 namespace {
 
 constexpr int kWaitMs = 30000;
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "documents/audit_engine.h"
 #include "db/connection.h"
 #include "documents/audit_kinds.h"
+#include "materials/receipts/receipt_print.h"
 #include "receipt_fixture.h"
 
 #include <QtTest>
@@ -69,6 +70,39 @@ private slots:
         t = std::make_unique<TestDb>();
         YQ_REQUIRE_DB(*t);
         seedReceiptWorld(db());
+    }
+
+    // The entry window's paper carries vehicles and audit dates; the audit
+    // window's fills only auditors and opinions beside the goods.
+    void printFills_data()
+    {
+        QTest::addColumn<bool>("audit");
+        QTest::newRow("entry window") << false;
+        QTest::newRow("audit window") << true;
+    }
+    void printFills()
+    {
+        QFETCH(bool, audit);
+        setDepth(db(), 1);
+        ReceiptLine line = steel(2, 4000);
+        line.plate = "京A12345";
+        line.loads = 1;
+        const QString key = saveNew(noteOf({line, cement(10, 5)}));
+        const auto note = LoadReceipt(db(), key);
+        QVERIFY(note);
+        AuditTrailView trail;
+        trail.levels[0] = {"通过", "王五", "2023-01-06", "同意"};
+        QVERIFY(FillReceiptPrint(db(), session, *note, trail,
+                                 audit ? ReceiptPrintFill::Audit : ReceiptPrintFill::Entry));
+        const Rows rows = db().rows("select 品名, 金额, 审核人, 审核意见, 车牌号, 审核日期 from " + session.printTable() +
+                                    " order by 金额 desc");
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].value(0).toString(), QString("螺纹钢"));
+        QCOMPARE(rows[0].value(1).toDouble(), 8000.0);
+        QCOMPARE(rows[0].value(2).toString(), QString("王五"));
+        QCOMPARE(rows[0].value(3).toString(), QString("同意"));
+        QCOMPARE(rows[0].value(4).toString(), audit ? QString() : QString("京A12345"));
+        QCOMPARE(rows[0].value(5).isNull() || rows[0].value(5).toString().isEmpty(), audit);
     }
 
     void saveNewNote_data()

@@ -5,6 +5,7 @@
 #include "documents/ui/list_panel.h"
 #include "materials/receipts/receipt_audit_window.h"
 #include "materials/receipts/receipt_window.h"
+#include "pickers_import/import_fixture.h"
 #include "receipt_fixture.h"
 #include "support/app_fixture.h"
 #include "support/window_helpers.h"
@@ -34,6 +35,32 @@ void fillLine(LineGrid* lines, int row, const QStringList& cells)
 {
     for (int c = 1; c < cells.size(); ++c)
         lines->setCell(row, c, cells[c]);
+}
+
+void choose(QComboBox* box, const QString& text)
+{
+    if (box->findText(text) < 0)
+        box->addItem(text);
+    box->setCurrentIndex(box->findText(text));
+    emit box->activated(box->currentIndex());
+}
+
+// Whether the number editor opened over the cell.
+bool priceOpens(ReceiptWindow& w, int row)
+{
+    w.lines()->openEditor(row, ColPrice);
+    const bool open = !w.lines()->numberBox("TxtIn")->isHidden();
+    w.lines()->hideEditors();
+    return open;
+}
+
+void signInWithScope(test::AppFixture& f)
+{
+    Session s = f.ctx.session();
+    s.sites = SiteScope({test::kSite});
+    s.warehouses = WarehouseScope({1, 2});
+    s.canAddCl = true;
+    f.ctx.setSession(s);
 }
 
 } // namespace
@@ -142,6 +169,128 @@ private slots:
         QCOMPARE(test::countOf(db, "select count(*) from 材料入库表 where 状态 = 1 and 审核状态 = '通过'"), 2);
         QCOMPARE(db.firstValue("select 贷方金额 from 资金流水表").toDouble(), 1200.0);
         QCOMPARE(test::countOf(db, "select count(*) from 审核日志表 where 标识 = 'RK'"), 1);
+    }
+
+    // A plan-driven note: the plan's open lines, the contract check, and
+    // price locks that end with their note.
+    void planContractAndPriceLocks()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        Db& db = f.db();
+        test::seedReceiptWorld(db);
+        signInWithScope(f);
+        db.exec("update 工地名称 set 材料入库流程 = '根据采购计划入库' where 工地名称 = ?", {test::kSite});
+        test::addPlanLine(db, test::kSite, "JH1", 1, test::kRebar, 10, 4000, {1, 0, 0});
+        test::addPlanLine(db, test::kSite, "JH1", 2, test::kWire, 4, 5000, {1, 0, 0});
+        test::approve(db, "JH1");
+        test::addReceipt(db, "RK9", test::kSite, "JH1", "", test::kRebar, 2, 4000);
+        test::addContract(db, "HT1", "宏达建材", test::kSite, 1, 0);
+        test::addContractLine(db, "HT1", test::kRebar, 10, 3900);
+
+        ReceiptWindow w(f.ctx, {});
+        test::press(w, "Toolbar1", 2);
+        w.setSite(test::kSite);
+        auto* plan = test::child<QComboBox>(w, "CmbJH");
+        QVERIFY(!plan->isHidden());
+        w.lines()->setCell(3, ColName, "旧行");
+        choose(plan, "JH1");
+        QCOMPARE(w.lines()->cell(1, ColQty), QString("8"));
+        QCOMPARE(w.lines()->cell(1, ColAmount), QString("32000"));
+        QCOMPARE(w.lines()->cell(2, ColName), QString("盘圆"));
+        QVERIFY(w.lines()->cell(3, ColName).isEmpty());
+        QCOMPARE(test::child<QLineEdit>(w, "Txt(2)")->text(), QString("52000"));
+        QVERIFY(!priceOpens(w, 1)); // the plan fixes its price
+
+        // The contract fixes its price too and allows nothing else: the wire goes.
+        choose(test::child<QComboBox>(w, "Cmb(4)"), "HT1");
+        QCOMPARE(w.lines()->cell(1, ColPrice), QString("3900"));
+        QCOMPARE(w.lines()->cell(1, ColAmount), QString("31200"));
+        QVERIFY(w.lines()->cell(2, ColName).isEmpty());
+        QVERIFY(w.lines()->isEnabled());
+
+        // Emptying the plan box ends the plan's lock, not the contract's.
+        plan->setEditText("");
+        QVERIFY(!priceOpens(w, 1));
+        test::child<QComboBox>(w, "Cmb(4)")->clear();
+        QVERIFY(priceOpens(w, 1));
+
+        // A later note starts without any lock.
+        choose(plan, "JH1");
+        QVERIFY(!priceOpens(w, 1));
+        f.prompt.answers = {true, true, true};
+        test::press(w, "Toolbar1", 6); // 重置
+        test::press(w, "Toolbar1", 2);
+        w.lines()->setCell(1, ColCategory, "大材");
+        QVERIFY(priceOpens(w, 1));
+    }
+
+    void fullyReceivedPlanLeavesEmptyBox()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        Db& db = f.db();
+        test::seedReceiptWorld(db);
+        signInWithScope(f);
+        test::addPlanLine(db, test::kSite, "JH1", 1, test::kRebar, 2, 4000);
+        test::approve(db, "JH1");
+        test::addReceipt(db, "RK9", test::kSite, "JH1", "", test::kRebar, 2, 4000);
+        ReceiptWindow w(f.ctx, {});
+        test::press(w, "Toolbar1", 2);
+        w.setSite(test::kSite);
+        auto* plan = test::child<QComboBox>(w, "CmbJH");
+        choose(plan, "JH1");
+        QCOMPARE(f.prompt.texts().last(), QString("该采购计划已经入库完毕，请重新选择采购计划！"));
+        QVERIFY(plan->currentText().isEmpty());
+        QCOMPARE(w.lines()->dataRows(), 100);
+    }
+
+    // While a new note's quantity is typed, flow 4 refuses a figure over the
+    // budget remainder at the key that makes it so.
+    void budgetHeldAtEveryKeyStroke()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        Db& db = f.db();
+        test::seedReceiptWorld(db);
+        signInWithScope(f);
+        db.exec("update 工地名称 set 材料控制流程 = 4 where 工地名称 = ?", {test::kSite});
+        db.exec("insert into 材料预算表 (编号, 工地名称, 类别, 品名, 规格, 单位, 预算数量, 控制标志) values "
+                "('YS1', ?, '大材', '螺纹钢', 'Φ12', '吨', 15, '是')",
+                {test::kSite});
+        test::approve(db, "YS1");
+        ReceiptWindow w(f.ctx, {});
+        test::press(w, "Toolbar1", 2);
+        w.setSite(test::kSite);
+        fillLine(w.lines(), 1, {"1", "大材", "钢材", "螺纹钢", "Φ12", "吨"});
+        w.lines()->openEditor(1, ColQty);
+        QLineEdit* box = w.lines()->numberBox("TxtIn");
+        QTest::keyClick(box, '1');
+        QVERIFY(f.prompt.shown.isEmpty());
+        QTest::keyClick(box, '6');
+        QCOMPARE(f.prompt.texts(), QStringList{"第1行的品名为：螺纹钢规格为：Φ12的材料超预算余量，余量为：15"});
+        QCOMPARE(box->selectedText(), QString("16"));
+        QTest::keyClick(box, '9');
+        QCOMPARE(box->text(), QString("9"));
+        QCOMPARE(f.prompt.shown.size(), 1);
+    }
+
+    void headerFiguresTakeMinus()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        ReceiptWindow w(f.ctx, {});
+        test::press(w, "Toolbar1", 2);
+        for (const char* name : {"Txt(2)", "Txt(6)"}) {
+            auto* box = test::child<QLineEdit>(w, name);
+            box->setEnabled(true);
+            box->clear();
+            QTest::keyClicks(box, "-1.5");
+            QCOMPARE(box->text(), QString("-1.5"));
+            QTest::keyClick(box, 'a');
+            QCOMPARE(box->text(), QString("-1.5"));
+        }
+        QCOMPARE(f.prompt.texts(), (QStringList{"必须为数字!", "必须为数字!"}));
     }
 };
 

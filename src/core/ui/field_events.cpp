@@ -51,16 +51,17 @@ void shadeOnFocus(QWidget* field)
     });
 }
 
-void acceptNumericKeys(QLineEdit* field, Prompt& prompt, const QString& message)
+void acceptNumericKeys(QLineEdit* field, Prompt& prompt, const QString& message, const QString& otherChars)
 {
-    new EventHook(field, [&prompt, message](QEvent* e) {
+    new EventHook(field, [&prompt, message, otherChars](QEvent* e) {
         if (e->type() != QEvent::KeyPress)
             return false;
         const QString text = static_cast<QKeyEvent*>(e)->text();
         // Keys without a character (arrows, Delete) and Backspace or Enter are editing, not typing.
         if (text.isEmpty() || text[0].category() == QChar::Other_Control)
             return false;
-        if (text.size() == 1 && ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('.')))
+        if (text.size() == 1 && ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) || text[0] == QLatin1Char('.') ||
+                                 otherChars.contains(text[0])))
             return false;
         prompt.message(message);
         return true;

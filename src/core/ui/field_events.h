@@ -39,10 +39,11 @@ inline const QColor kFocusShade(0xEF, 0xEF, 0xEF);
 void shadeOnFocus(QWidget* field);
 
 
-// Typed characters other than digits and "." are dropped with the message
+// Typed characters other than digits, "." and otherChars are dropped with the message
 // ("必须为数字" unless the window words it otherwise); editing keys pass.
 // Pasted text is not filtered.
-void acceptNumericKeys(QLineEdit* field, Prompt& prompt, const QString& message = QStringLiteral("必须为数字"));
+void acceptNumericKeys(QLineEdit* field, Prompt& prompt, const QString& message = QStringLiteral("必须为数字"),
+                       const QString& otherChars = QString());
 
 // Runs the handler when the user moves the focus into (or out of) the
 // field, not when it only comes back from a drop-down list or a message box.

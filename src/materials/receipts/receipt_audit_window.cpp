@@ -146,7 +146,7 @@ void ReceiptAuditWindow::print()
         return;
     }
     const QString tpl = paperTemplate(kAuditedReceiptReport, ChoosePaper(ctx(), this));
-    if (!FillReceiptPrint(ctx().db(), ctx().session(), *note, shownTrail())) {
+    if (!FillReceiptPrint(ctx().db(), ctx().session(), *note, shownTrail(), ReceiptPrintFill::Audit)) {
         ctx().prompt().message(kPrintFailed);
         return;
     }

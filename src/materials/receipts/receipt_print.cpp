@@ -14,15 +14,22 @@ QString receiptTemplate(int level)
     return level == 0 ? kReceiptReport : kAuditedReceiptReport;
 }
 
-bool FillReceiptPrint(Db& db, const Session& session, const StoredReceipt& note, const AuditTrailView& trail)
+bool FillReceiptPrint(Db& db, const Session& session, const StoredReceipt& note, const AuditTrailView& trail,
+                      ReceiptPrintFill fill)
 {
     if (!MakeTempTable(db, session, kReceiptTable))
         return false;
+    const bool entry = fill == ReceiptPrintFill::Entry;
     QStringList columns = {"编号", "原始单号", "工地名称", "日期", "姓名", "计划编号", "合同编号", "付款标志", "付款方式",
                            "银行", "银行帐号", "类别", "类别2", "品名", "规格", "单位", "总量", "单价", "金额",
-                           "库房名称", "数量", "车牌号", "吨位", "备注", "采购人", "制单人", "进度标志", "冲销金额"};
+                           "库房名称"};
+    if (entry)
+        columns << "数量" << "车牌号" << "吨位";
+    columns << "备注" << "采购人" << "制单人" << "进度标志" << "冲销金额";
     Args audit;
-    const QStringList stems = {QStringLiteral("审核人"), QStringLiteral("审核意见"), QStringLiteral("审核日期")};
+    QStringList stems = {QStringLiteral("审核人"), QStringLiteral("审核意见")};
+    if (entry)
+        stems << QStringLiteral("审核日期");
     for (int stem = 0; stem < stems.size(); ++stem) {
         for (int k = 1; k <= 6; ++k) {
             columns << levelColumn(stems[stem], k);
@@ -38,11 +45,12 @@ bool FillReceiptPrint(Db& db, const Session& session, const StoredReceipt& note,
                                   QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
     const ReceiptHeader& h = note.header;
     for (const ReceiptLine& l : note.lines) {
-        Args values{h.number, h.originalNo, h.site,   h.date,      h.supplier, h.planNo,     h.contractNo,
+        Args values{h.number, h.originalNo, h.site,   h.date,        h.supplier, h.planNo,     h.contractNo,
                     h.paidFlag, h.payMode,  h.bank,   h.bankAccount, l.category, l.category2, l.name,
-                    l.spec,     l.unit,     l.qty,    l.price,     l.amount,   l.warehouse,  l.loads,
-                    l.plate,    l.loadWeight.isNull() ? QVariant(0.0) : l.loadWeight, h.remark, h.buyer, h.maker,
-                    h.stage,    h.offset};
+                    l.spec,     l.unit,     l.qty,    l.price,       l.amount,   l.warehouse};
+        if (entry)
+            values << l.loads << l.plate << (l.loadWeight.isNull() ? QVariant(0.0) : l.loadWeight);
+        values << h.remark << h.buyer << h.maker << h.stage << h.offset;
         values << audit;
         if (insert.exec(values) != 1)
             return false;

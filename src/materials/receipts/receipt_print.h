@@ -22,9 +22,16 @@ inline const QString kPrintFailed = QStringLiteral("打印数据出错！");
 // The template of a note by its depth (级别).
 QString receiptTemplate(int level);
 
+// What a print fills in: the entry window's paper carries the vehicle
+// columns and the audit dates too; the audit window's paper only the
+// header, the goods, the auditors and their opinions.
+enum class ReceiptPrintFill { Entry, Audit };
+
 // Recreates the user's print work table as a copy of 材料入库表 and writes
 // one row per line of the stored note: its header, lines, and the auditor,
-// opinion and date of all six levels. False when a statement failed.
-bool FillReceiptPrint(Db& db, const Session& session, const StoredReceipt& note, const AuditTrailView& trail);
+// opinion (and, for the entry window, date) of all six levels. False when a
+// statement failed.
+bool FillReceiptPrint(Db& db, const Session& session, const StoredReceipt& note, const AuditTrailView& trail,
+                      ReceiptPrintFill fill = ReceiptPrintFill::Entry);
 
 } // namespace yq::receipts

@@ -5,12 +5,15 @@
 #include "documents/ui/attachment_panel.h"
 #include "documents/ui/line_grid.h"
 #include "lookups/lookups.h"
+#include "materials/common/source_lines.h"
 #include "materials/receipts/receipt_budget.h"
 #include "materials/receipts/receipt_import.h"
 #include "materials/receipts/receipt_print.h"
+#include "materials/receipts/receipt_scans.h"
 #include "pickers/batch/batch_open.h"
 #include "pickers/batch/batch_targets.h"
 #include "pickers/doc_query/query_opener.h"
+#include "pickers/generic/generic_picker.h"
 #include "pickers/line_import/line_import.h"
 #include "pickers/material/stock_picker_open.h"
 #include "report/paper_dialog.h"
@@ -36,10 +39,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace yq::receipts {
 
@@ -111,7 +119,15 @@ public:
             m_w.m_plan->setEditText(number);
         }
     }
-    void setPriceFlags(const PriceFlags& flags) override { m_w.m_priceLocked = flags.priceLocked; }
+    void setPriceFlags(const PriceFlags& flags) override
+    {
+        if (flags.source == PriceFlags::Source::Contract) {
+            m_w.m_contractPriceLocked = flags.priceLocked;
+            m_w.m_overBuy = flags.overBuy;
+        } else {
+            m_w.m_planPriceLocked = flags.priceLocked;
+        }
+    }
 
 private:
     ReceiptWindow& m_w;
@@ -127,6 +143,7 @@ ReceiptWindow::ReceiptWindow(AppContext& ctx, const WindowArgs& args, QWidget* p
     buildLines(documentPanel());
     buildFooter(documentPanel());
     finishSetup();
+    buildScanMenu();
 }
 
 void ReceiptWindow::buildHeader(QWidget* panel)
@@ -158,11 +175,15 @@ void ReceiptWindow::buildHeader(QWidget* panel)
     m_picker = new QDateEdit(ctx().clock().today(), header);
     m_picker->setObjectName(QStringLiteral("DTP"));
     m_picker->setCalendarPopup(true);
-    m_picker->setMaximumWidth(28);
-    auto* siteButton = namedButton(QStringLiteral("cmdgd"), QStringLiteral("…"), header);
+    // Wide enough to show its date and the calendar arrow.
+    m_picker->setMinimumWidth(m_picker->fontMetrics().horizontalAdvance(QStringLiteral("2000-00-00")) + 40);
+    m_siteButton = namedButton(QStringLiteral("cmdgd"), QStringLiteral("…"), header);
+    auto* siteButton = m_siteButton;
     m_planLines = namedButton(QStringLiteral("CmdJhMx"), QStringLiteral("…"), header);
     auto* contractButton = namedButton(QStringLiteral("CmdHt"), QStringLiteral("…"), header);
-    for (QPushButton* b : {siteButton, m_planLines, contractButton})
+    m_supplierButton = namedButton(QStringLiteral("CmdGys"), QStringLiteral("…"), header);
+    m_bankButton = namedButton(QStringLiteral("CmdFind"), QStringLiteral("…"), header);
+    for (QPushButton* b : {siteButton, m_planLines, contractButton, m_supplierButton, m_bankButton})
         b->setMaximumWidth(32);
     m_planLabel = new QLabel(QStringLiteral("计划编号："), header);
     m_planLabel->setObjectName(QStringLiteral("Labjh"));
@@ -185,11 +206,11 @@ void ReceiptWindow::buildHeader(QWidget* panel)
     grid->addWidget(labelled(header, QStringLiteral("原始单号："), m_txt[5]), 1, 2);
     grid->addWidget(planBox, 2, 0);
     grid->addWidget(labelled(header, QStringLiteral("付款标志："), m_cmb[2], nullptr, true), 2, 1);
-    grid->addWidget(labelled(header, QStringLiteral("供应商名称："), m_cmb[1], nullptr, true), 2, 2);
+    grid->addWidget(labelled(header, QStringLiteral("供应商名称："), m_cmb[1], m_supplierButton, true), 2, 2);
     grid->addWidget(labelled(header, QStringLiteral("供销合同："), m_cmb[4], contractButton), 3, 0);
     grid->addWidget(labelled(header, QStringLiteral("入库日期："), m_txt[1], m_picker, true), 3, 1);
     grid->addWidget(labelled(header, QStringLiteral("付款方式:"), m_payMode), 3, 2);
-    grid->addWidget(labelled(header, QStringLiteral("银行："), m_bank), 4, 0);
+    grid->addWidget(labelled(header, QStringLiteral("银行："), m_bank, m_bankButton), 4, 0);
     grid->addWidget(labelled(header, QStringLiteral("银行帐号："), m_bankNo), 4, 1);
     grid->addWidget(m_paidAtOnce, 4, 2);
     for (int c = 0; c < 3; ++c)
@@ -200,6 +221,24 @@ void ReceiptWindow::buildHeader(QWidget* panel)
     m_planLines->setVisible(false);
 
     connect(siteButton, &QPushButton::clicked, this, &ReceiptWindow::pickSite);
+    connect(m_supplierButton, &QPushButton::clicked, this, &ReceiptWindow::pickSupplier);
+    connect(m_bankButton, &QPushButton::clicked, this, &ReceiptWindow::pickBank);
+    onFocusIn(m_plan, [this] { planBoxEntered(); });
+    onFocusOut(m_plan, [this] { planBoxLeft(); });
+    connect(m_plan, &QComboBox::activated, this, &ReceiptWindow::planChosen);
+    connect(m_plan, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        // A plan's price lock ends with the plan.
+        if (text.trimmed().isEmpty())
+            m_planPriceLocked = false;
+    });
+    connect(m_cmb[4], &QComboBox::activated, this, &ReceiptWindow::contractChosen);
+    connect(m_cmb[4], &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (text.trimmed().isEmpty()) {
+            m_contractPriceLocked = false;
+            m_overBuy = 0;
+        }
+    });
+    onFocusOut(m_cmb[4], [this] { contractBoxLeft(); });
     connect(m_planLines, &QPushButton::clicked, this, [this] { importLines(11); });
     connect(contractButton, &QPushButton::clicked, this, [this] { importLines(20); });
     connect(m_picker, &QDateEdit::userDateChanged, this,
@@ -230,8 +269,10 @@ void ReceiptWindow::buildLines(QWidget* panel)
 {
     auto* tools = new QHBoxLayout;
     m_batch = namedButton(QStringLiteral("cmdpl"), QStringLiteral("批量选择"), panel);
-    auto* import = namedButton(QStringLiteral("CmdInport"), QStringLiteral("Excel数据导入"), panel);
-    auto* budget = namedButton(QStringLiteral("CmdLoadYs"), QStringLiteral("预算导入"), panel);
+    m_sheetImport = namedButton(QStringLiteral("CmdInport"), QStringLiteral("Excel数据导入"), panel);
+    m_budgetImport = namedButton(QStringLiteral("CmdLoadYs"), QStringLiteral("预算导入"), panel);
+    auto* import = m_sheetImport;
+    auto* budget = m_budgetImport;
     auto* addRow = namedButton(QStringLiteral("CmdAddRow"), QStringLiteral("增加行"), panel);
     m_deleteRow = namedButton(QStringLiteral("CmbDeleteRow"), QStringLiteral("删除行"), panel);
     for (QPushButton* b : {m_batch, import, budget, m_deleteRow, addRow})
@@ -298,8 +339,8 @@ void ReceiptWindow::buildFooter(QWidget* panel)
                              panel);
     panel->layout()->addWidget(notes);
 
-    acceptNumericKeys(m_txt[2], ctx().prompt(), QStringLiteral("必须为数字!"));
-    acceptNumericKeys(m_txt[6], ctx().prompt(), QStringLiteral("必须为数字!"));
+    acceptNumericKeys(m_txt[2], ctx().prompt(), QStringLiteral("必须为数字!"), QStringLiteral("-"));
+    acceptNumericKeys(m_txt[6], ctx().prompt(), QStringLiteral("必须为数字!"), QStringLiteral("-"));
     connect(m_offset, &QCheckBox::clicked, this, &ReceiptWindow::offsetClicked);
     onFocusIn(m_txt[2], [this] {
         m_lines->hideEditors();
@@ -359,7 +400,11 @@ void ReceiptWindow::wireLineEditors()
     };
     m_lines->beforeOpen = [this](int, int col) {
         // Prices taken from a plan or contract that locks them stay as they are.
-        return !(col == ColPrice && m_priceLocked);
+        return !(col == ColPrice && (m_planPriceLocked || m_contractPriceLocked));
+    };
+    m_lines->edited = [this](int row, int col, const QString& text) {
+        if (col == ColQty)
+            quantityTyped(row, text);
     };
     m_lines->chosen = [this](int row, int col, const QString&) {
         if (col == ColSpec)
@@ -398,13 +443,6 @@ void ReceiptWindow::wireLineEditors()
             m_lines->setCell(row, c, cells[c]);
         if (!message.isEmpty())
             ctx().prompt().message(message);
-        if (col == ColQty && isNewDocument() && (m_controlFlow == 3 || m_controlFlow == 4)) {
-            const BudgetCheck b = CheckLineBudget(ctx().db(), m_cmb[0]->currentText(), cells[ColCategory],
-                                                  cells[ColName], cells[ColSpec], cells[ColUnit],
-                                                  leadingNumber(cells[ColQty]));
-            if (b.over())
-                ctx().prompt().message(budgetOverMessage(row, cells[ColName], cells[ColSpec], b.remainder), {});
-        }
         recomputeTotal();
     };
 }
@@ -442,6 +480,7 @@ void ReceiptWindow::paidFlagChosen()
         m_bankNo->clear();
         m_bank->setEnabled(false);
         m_bankNo->setEnabled(false);
+        m_bankButton->setEnabled(false);
         m_offset->setChecked(false);
         offsetClicked();
     }
@@ -452,6 +491,7 @@ void ReceiptWindow::payModeChosen()
     const bool cash = m_payMode->currentText() == kCash;
     m_bank->setEnabled(!cash);
     m_bankNo->setEnabled(!cash);
+    m_bankButton->setEnabled(!cash);
     m_offset->setEnabled(cash);
     if (!cash) {
         m_offset->setChecked(false);
@@ -513,7 +553,25 @@ void ReceiptWindow::pickSite()
     request.mode = 83;
     request.targets.text = &target;
     batch::openPersonPicker(ctx(), request, this);
-    setSite(m_cmb[0]->currentText());
+    const QString site = m_cmb[0]->currentText();
+    setSite(site);
+    if (site.trimmed().isEmpty()) {
+        ctx().prompt().message(QStringLiteral("请选择工地名称！"));
+        return;
+    }
+    if (m_receiptFlow != kPlanFlow)
+        return;
+    // A plan-driven site takes its lines from one of its approved plans.
+    m_lines->clearLines();
+    m_plan->clear();
+    m_plan->addItems(materials::approvedPlanNumbers(ctx().db(), ctx().session(), site));
+    m_plan->setCurrentIndex(-1);
+    m_plan->setEditText({});
+    if (m_plan->count() == 0 && !m_return->isChecked()) {
+        ctx().prompt().message(
+            QStringLiteral("该工地没有采购计划或者采购计划未审核通过，请检查或重新选择工地名称！"), {});
+        m_siteButton->setFocus();
+    }
 }
 
 void ReceiptWindow::setSite(const QString& site)
@@ -523,11 +581,208 @@ void ReceiptWindow::setSite(const QString& site)
                         .db()
                         .firstValue(QStringLiteral("select 材料控制流程 from 工地名称 where 工地名称 = ?"), {site.trimmed()})
                         .toInt();
-    const bool planned = GetRkLc(ctx().db(), site).value_or(QString()) == kPlanFlow;
+    m_receiptFlow = GetRkLc(ctx().db(), site).value_or(QString());
+    const bool planned = m_receiptFlow == kPlanFlow;
     m_plan->setVisible(planned);
     m_planLabel->setVisible(planned);
     m_planLines->setVisible(planned);
-    m_batch->setVisible(!planned);
+    m_batch->setVisible(!planned || m_return->isChecked());
+    m_sheetImport->setEnabled(!planned);
+    m_budgetImport->setEnabled(!planned);
+}
+
+void ReceiptWindow::pickSupplier()
+{
+    m_lines->hideEditors();
+    pickers::PickRequest request;
+    request.mode = 1;
+    request.caption = QStringLiteral("供应商选取");
+    const auto picked = pickers::pickOne(ctx(), request, this);
+    const QString supplier = picked ? picked->r1 : QString();
+    m_cmb[1]->setEditText(supplier);
+    if (supplier.trimmed().isEmpty())
+        return;
+    FillCombo(ctx().db(), m_cmb[4],
+              QStringLiteral("select 编号 from 供销合同表 where 乙方 = ? and 状态 = 1 and coalesce(结算标志, 0) = 0 "
+                             "order by 编号"),
+              {supplier.trimmed()});
+    m_cmb[4]->setCurrentIndex(-1);
+}
+
+void ReceiptWindow::pickBank()
+{
+    m_lines->hideEditors();
+    pickers::PickRequest request;
+    request.mode = 0;
+    const auto picked = pickers::pickOne(ctx(), request, this);
+    m_bank->setText(picked ? picked->r1 : QString());
+    m_bankNo->setText(picked ? picked->r2 : QString());
+}
+
+void ReceiptWindow::planBoxEntered()
+{
+    if (m_cmb[0]->currentText().trimmed().isEmpty()) {
+        ctx().prompt().message(QStringLiteral("请选择工地名称！"));
+        pickSite();
+    }
+}
+
+void ReceiptWindow::planBoxLeft()
+{
+    if (m_return->isChecked() || m_receiptFlow != kPlanFlow)
+        return;
+    if (m_cmb[0]->currentText().trimmed().isEmpty())
+        ctx().prompt().message(QStringLiteral("请选择工地名称！"));
+    else if (m_plan->currentText().trimmed().isEmpty())
+        ctx().prompt().message(QStringLiteral("请选择采购计划！"));
+}
+
+void ReceiptWindow::planChosen()
+{
+    const QString site = m_cmb[0]->currentText().trimmed();
+    if (site.isEmpty()) {
+        ctx().prompt().message(QStringLiteral("请选择工地名称！"));
+        return;
+    }
+    // A contract chosen before no longer applies.
+    m_cmb[4]->clear();
+    m_lines->resetRows(kLineRows);
+    m_lines->setEnabled(true);
+    if (!m_return->isChecked()) {
+        QList<QStringList> rows = gridRows();
+        const materials::PlanLoad load =
+            materials::LoadPlanLines(ctx().db(), ctx().session(), site, m_plan->currentText(), rows);
+        setGridRows(rows);
+        if (load.ok) {
+            m_planPriceLocked = load.flags.priceLocked;
+            if (!load.storedSite.isEmpty())
+                m_cmb[0]->setEditText(load.storedSite);
+            if (load.placed == 0) {
+                ctx().prompt().message(QStringLiteral("该采购计划已经入库完毕，请重新选择采购计划！"));
+                m_plan->setEditText({});
+            }
+        }
+    }
+    recomputeTotal();
+}
+
+void ReceiptWindow::contractChosen()
+{
+    if (m_return->isChecked())
+        return;
+    const QString contract = m_cmb[4]->currentText().trimmed();
+    if (contract.isEmpty()) {
+        m_lines->setEnabled(true);
+        return;
+    }
+    m_lines->hideEditors();
+    const materials::ContractFlags flags = materials::readContractFlags(ctx().db(), contract);
+    if (flags.found)
+        m_contractPriceLocked = flags.priceLocked;
+    m_overBuy = flags.overBuy;
+    QList<QStringList> rows = gridRows();
+    if (!m_plan->currentText().trimmed().isEmpty()) {
+        const materials::ContractMatch match =
+            materials::MatchContractToPlan(ctx().db(), contract, m_planPriceLocked, flags, rows);
+        setGridRows(rows);
+        if (match.ok && !match.anyLeft) {
+            ctx().prompt().message(QStringLiteral("该供应商的该供销合同中的材料不在该采购计划中，请检查！"));
+            m_lines->setEnabled(false);
+        } else {
+            m_lines->setEnabled(true);
+        }
+    } else {
+        m_lines->setEnabled(true);
+        materials::LoadContractLines(ctx().db(), contract, rows);
+        setGridRows(rows);
+    }
+    recomputeTotal();
+}
+
+void ReceiptWindow::contractBoxLeft()
+{
+    if (!m_cmb[4]->currentText().trimmed().isEmpty())
+        return;
+    if (!m_plan->isVisible())
+        m_batch->setVisible(true);
+    m_lines->setEnabled(true);
+}
+
+void ReceiptWindow::quantityTyped(int row, const QString& text)
+{
+    // A new note's quantity is held against the budget at every key stroke.
+    if (!isNewDocument() || (m_controlFlow != 3 && m_controlFlow != 4))
+        return;
+    double qty = leadingNumber(text);
+    if (m_return->isChecked())
+        qty = -std::abs(qty);
+    const QString name = m_lines->cell(row, ColName);
+    const QString spec = m_lines->cell(row, ColSpec);
+    const BudgetCheck b = CheckLineBudget(ctx().db(), m_cmb[0]->currentText(), m_lines->cell(row, ColCategory), name,
+                                          spec, m_lines->cell(row, ColUnit), qty);
+    if (!b.over())
+        return;
+    ctx().prompt().message(budgetOverMessage(row, name, spec, b.remainder), {});
+    if (m_controlFlow == 4) {
+        // Refused: the next key replaces the whole figure.
+        if (QLineEdit* box = m_lines->numberBox(QStringLiteral("TxtIn"))) {
+            box->setFocus();
+            box->selectAll();
+        }
+    }
+}
+
+QList<QStringList> ReceiptWindow::gridRows() const
+{
+    return m_lines->rowsText();
+}
+
+void ReceiptWindow::setGridRows(const QList<QStringList>& rows)
+{
+    m_lines->hideEditors();
+    const int count = std::max<int>(1, static_cast<int>(rows.size()));
+    if (m_lines->dataRows() != count)
+        m_lines->setDataRows(count);
+    for (int r = 1; r <= count; ++r) {
+        const QStringList cells = r <= rows.size() ? rows[r - 1] : QStringList{QString::number(r)};
+        for (int c = 0; c < LineColCount; ++c)
+            m_lines->setCell(r, c, cells.value(c));
+    }
+    m_lines->grid()->stripe();
+}
+
+void ReceiptWindow::buildScanMenu()
+{
+    QAction* scan = keyAction(EntryKey::Custom);
+    if (!scan)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("ScanMenu"));
+    m_savePic = menu->addAction(QStringLiteral("保存扫描件"));
+    m_savePic->setObjectName(QStringLiteral("SavePic"));
+    QAction* view = menu->addAction(QStringLiteral("查看扫描件"));
+    view->setObjectName(QStringLiteral("FindPic"));
+    for (QAction* a : menu->actions())
+        connect(a, &QAction::triggered, this, [this, a] { scanEntry(a->objectName()); });
+    scan->setMenu(menu);
+    if (auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1")))
+        if (auto* b = qobject_cast<QToolButton*>(toolbar->widgetForAction(scan)))
+            b->setPopupMode(QToolButton::InstantPopup);
+}
+
+void ReceiptWindow::scanEntry(const QString& key)
+{
+    m_lines->hideEditors();
+    ScanNote note;
+    note.number = m_txt[0]->text();
+    note.site = m_cmb[0]->currentText();
+    note.maker = m_txt[4]->text();
+    // Only a saved note's number is its own; a new note's may still go to another.
+    note.stored = !isNewDocument() && !loadedKey().isEmpty() && loadedKey() == note.number.trimmed();
+    if (key == QStringLiteral("SavePic"))
+        storeReceiptScan(ctx(), note, this);
+    else
+        viewReceiptScan(ctx(), note);
 }
 
 void ReceiptWindow::pickMaterials()
@@ -572,7 +827,10 @@ void ReceiptWindow::importLines(int code)
 
 void ReceiptWindow::resetPriceFlags()
 {
-    m_priceLocked = false;
+    // A lock of the plan or contract of an earlier note never carries over.
+    m_planPriceLocked = false;
+    m_contractPriceLocked = false;
+    m_overBuy = 0;
 }
 
 ReceiptDraft ReceiptWindow::draft() const
@@ -628,7 +886,9 @@ void ReceiptWindow::clearDocument()
     m_settled->clear();
     m_lines->clearLines();
     m_deleteRow->setEnabled(true);
+    m_lines->setEnabled(true);
     m_controlFlow = 0;
+    m_receiptFlow.clear();
     resetPriceFlags();
 }
 
@@ -791,6 +1051,12 @@ bool ReceiptWindow::loadDocument(const QString& key)
     m_txt[3]->setText(h.remark);
     m_txt[4]->setText(h.maker);
     m_plan->setEditText(h.planNo);
+    // The plan box shows for a note received against a plan, whatever the site's flow now.
+    const bool planned = !h.planNo.trimmed().isEmpty();
+    m_plan->setVisible(planned);
+    m_planLabel->setVisible(planned);
+    m_planLines->setVisible(planned);
+    m_batch->setVisible(!planned);
     m_payMode->setCurrentText(h.payMode);
     if (!h.payMode.isEmpty())
         payModeChosen();
@@ -840,6 +1106,8 @@ bool ReceiptWindow::loadDocument(const QString& key)
 void ReceiptWindow::setLocked(bool locked)
 {
     m_deleteRow->setEnabled(!locked);
+    if (m_savePic)
+        m_savePic->setEnabled(!locked);
 }
 
 void ReceiptWindow::print()

@@ -4,6 +4,7 @@
 #include "materials/receipts/receipt_draft.h"
 #include "materials/receipts/receipt_store.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -72,6 +73,19 @@ private:
     void resetPriceFlags();
     void importSheet();
     void importLines(int code);
+    void pickSupplier();
+    void pickBank();
+    void planBoxEntered();
+    void planBoxLeft();
+    void planChosen();
+    void contractChosen();
+    void contractBoxLeft();
+    void quantityTyped(int row, const QString& text);
+    void buildScanMenu();
+    void scanEntry(const QString& key);
+    // The grid's rows as text and back (rows added or removed to match).
+    QList<QStringList> gridRows() const;
+    void setGridRows(const QList<QStringList>& rows);
     friend class ReceiptLineSink;
 
     QLineEdit* m_txt[7] = {};     // Txt(0) … Txt(6)
@@ -89,10 +103,21 @@ private:
     QLabel* m_settled = nullptr;       // LabSh
     QDateEdit* m_picker = nullptr;     // DTP
     QPushButton* m_deleteRow = nullptr; // CmbDeleteRow
+    QPushButton* m_supplierButton = nullptr; // CmdGys
+    QPushButton* m_bankButton = nullptr;     // CmdFind
+    QPushButton* m_siteButton = nullptr;     // cmdgd
+    QPushButton* m_sheetImport = nullptr;    // CmdInport
+    QPushButton* m_budgetImport = nullptr;   // CmdLoadYs
+    QAction* m_savePic = nullptr;            // "保存扫描件"
     LineGrid* m_lines = nullptr;        // MSH
 
     int m_controlFlow = 0; // ClKzLc
-    bool m_priceLocked = false;
+    QString m_receiptFlow;  // RkLc
+    // The price flags of the plan (JgXgbz) and the contract (HtJgXgbz,
+    // HtCcbz) whose lines the note holds; either lock keeps 单价 closed.
+    bool m_planPriceLocked = false;
+    bool m_contractPriceLocked = false;
+    int m_overBuy = 0;
     ReceiptSave m_pending; // the save prepared by beforeSave
     ReceiptSaveResult m_saved;
 };

@@ -57,6 +57,10 @@ LineGrid::LineGrid(Prompt& prompt, const QString& format, QList<Column> columns,
                     commit(box);
                 return false;
             });
+            connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+                if (edited && !m_placing)
+                    edited(m_editRow, m_editCol, text);
+            });
             editor = box;
         } else if (c.editor == Editor::Date) {
             // An empty cell shows the date the editor had last.

@@ -57,6 +57,9 @@ public:
     std::function<void(int row, int col, const QString& text)> chosen;
     // A number box gets the focus (an amount box proposes its product …).
     std::function<void(int row, int col, QLineEdit* editor)> numberFocus;
+    // The user changed a number box's text (a key stroke, a paste) while it
+    // stays open; the cell is written only on leaving.
+    std::function<void(int row, int col, const QString& text)> edited;
     // An editor wrote its text back into the cell on leaving.
     std::function<void(int row, int col, const QString& text)> committed;
     // Enter in a number box: the next cell, or nothing to stop and close.
