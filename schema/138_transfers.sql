@@ -9,6 +9,7 @@ CREATE TABLE 材料调拨表 (
     调入库房名称 TEXT,
     调入工地名称 TEXT,
     调拨人 TEXT,
+    提货人 TEXT,
     制单人 TEXT,
     备注 TEXT,
     类别 TEXT,

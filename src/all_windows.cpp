@@ -3,10 +3,13 @@
 #include "admin/admin_windows.h"
 #include "admin/sites/site_window.h"
 #include "materials/issues/issue_window.h"
+#include "materials/losses/loss_window.h"
 #include "centres/work_centre/work_centre_window.h"
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
 #include "materials/receipts/receipt_window.h"
+#include "materials/stocktaking/stocktake_window.h"
+#include "materials/transfers/transfer_window.h"
 #include "office/office_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
@@ -43,6 +46,9 @@ void registerAllWindows(WindowRegistry& registry)
     receipts::registerReceiptWindows(registry);
     receipts::registerReceiptAuditWindows(registry);
     issues::registerIssueWindows(registry);
+    transfers::registerTransferWindows(registry);
+    losses::registerLossWindow(registry);
+    stocktaking::registerStocktakeWindow(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);
