@@ -1,5 +1,6 @@
 -- Stocktakes: one row per counted line ("PD" numbers); the note's header columns stand on every
--- line. 原数量 is the book quantity when the line was loaded, 现数量 the counted one.
+-- line. 原数量 is the book quantity when the line was loaded, 现数量 the counted one;
+-- 行号 keeps the lines in the order they were saved (1 … n).
 CREATE TABLE 盘点表 (
     编号 TEXT NOT NULL,
     日期 DATE,
@@ -12,7 +13,8 @@ CREATE TABLE 盘点表 (
     盘点人 TEXT,
     制单人 TEXT,
     备注 TEXT,
-    库房名称 TEXT
+    库房名称 TEXT,
+    行号 INT
 );
 CREATE INDEX ix_盘点表_编号 ON 盘点表 (编号);
 CREATE INDEX ix_盘点表_日期 ON 盘点表 (日期);

@@ -10,6 +10,7 @@
 #include "materials/cost_reports/detail_report_window.h"
 #include "materials/machinery/machine_window.h"
 #include "materials/transport/transport_window.h"
+#include "materials/losses/loss_window.h"
 #include "centres/work_centre/work_centre_window.h"
 #include "materials/master/master_windows.h"
 #include "materials/receipts/receipt_audit_window.h"
@@ -19,6 +20,8 @@
 #include "materials/stock_query/stock_query_window.h"
 #include "materials/rentals/rental_windows.h"
 #include "materials/reports/direct_report_window.h"
+#include "materials/stocktaking/stocktake_window.h"
+#include "materials/transfers/transfer_window.h"
 #include "office/office_windows.h"
 #include "people/people_windows.h"
 #include "pickers/batch/batch_open.h"
@@ -67,6 +70,9 @@ void registerAllWindows(WindowRegistry& registry)
     direct::registerDirectAuditWindow(registry);
     reports::registerDirectReportWindows(registry);
     direct::registerDirectWindows(registry);
+    transfers::registerTransferWindows(registry);
+    losses::registerLossWindow(registry);
+    stocktaking::registerStocktakeWindow(registry);
     plans::registerPlanWindows(registry);
     budget_audit::registerBudgetAuditWindows(registry);
     budget_audit::registerExecutionWindows(registry);

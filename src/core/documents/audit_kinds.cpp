@@ -241,6 +241,14 @@ QVector<AuditKind> build()
                                          "该单据三级审核已经通过，无法反审核二级！", "该单据四级已经通过，无法反审核三级！",
                                          "该单据五级已经通过，无法反审核四级！", "该单据六级已经通过，无法反审核五级！"});
     direct.searchColumns = {QStringLiteral("编号"), QStringLiteral("工地名称")};
+    // Transfers: stock moves at save, so the audit posts nothing.
+    AuditKind& transfer = kinds[7];
+    transfer.historyByTag = true;
+    transfer.withdrawQuestion = QStringLiteral("您确认要删除该条审核吗！");
+    transfer.noDocumentMessage = QStringLiteral("编号不能为空，请选择您要审核的调拨单！");
+    transfer.nextLevelRefusals = refusals({"该调拨二级审核已经通过，无法反审核一级！",
+                                           "该调拨三级审核已经通过，无法反审核二级！", "该调拨四级审核过，无法反审核三级！",
+                                           "该调拨五级审核过，无法反审核四级！", "该调拨六级审核过，无法反审核五级！"});
     // Saving confirmations: the shares come into force with the slip.
     AuditKind& saving = kinds[31];
     saving.withdrawQuestion = QStringLiteral("您确认要删除该条审核吗！");

@@ -18,7 +18,7 @@ namespace yq {
 namespace {
 
 const QString kUpdateFailed = QStringLiteral("数据表更新失败！");
-const QString kCreateFailed = QStringLiteral("在物资库中新建该种物资失败！，请手工在原材料参数设置中设置后再操作！");
+const QString kCreateFailed = kCreateStockRowFailed;
 const QString kCreated = QStringLiteral("在物资库中新建该种物资成功！");
 const QString kRentedMaterial = QStringLiteral("租赁材料");
 

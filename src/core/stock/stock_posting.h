@@ -9,6 +9,10 @@ namespace yq {
 class Db;
 class Prompt;
 
+// Said when a material missing from a warehouse may not be, or was not, created there.
+inline const QString kCreateStockRowFailed =
+    QStringLiteral("在物资库中新建该种物资失败！，请手工在原材料参数设置中设置后再操作！");
+
 // How a document line moves the stock row of its material and warehouse.
 enum class StockOp : int {
     Receive = 1,         // 数量 and 金额 up; average recomputed when asked

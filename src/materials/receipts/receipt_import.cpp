@@ -1,5 +1,6 @@
 #include "materials/receipts/receipt_import.h"
 
+#include "documents/free_rows.h"
 #include "documents/line_sink.h"
 #include "materials/receipts/receipt_draft.h"
 #include "sheets/sheet_reader.h"
@@ -16,14 +17,6 @@ bool hasGroupedNumber(const QString& cell)
 {
     static const QRegularExpression grouped(QStringLiteral("^\\s*[-+]?\\d+(\\.\\d+)?,\\d"));
     return grouped.match(cell).hasMatch();
-}
-
-bool rowFree(LineSink& grid, int row)
-{
-    for (int c = ColCategory; c < LineColCount; ++c)
-        if (!grid.lineCell(row, c).trimmed().isEmpty())
-            return false;
-    return true;
 }
 
 } // namespace
@@ -72,24 +65,7 @@ ReceiptSheetRead ReadLineSheet(const QString& path, const QString& sheetName, in
 
 int PlaceReceiptLines(LineSink& grid, const QList<QStringList>& lines)
 {
-    int placed = 0;
-    int row = 1;
-    for (const QStringList& line : lines) {
-        const int rows = grid.lineRowCount();
-        while (row <= rows && !rowFree(grid, row))
-            ++row;
-        if (row > rows) {
-            row = grid.appendLineRow();
-            if (row < 1)
-                break;
-        }
-        grid.setLineCell(row, ColNo, QString::number(row));
-        for (int col = ColCategory; col < LineColCount; ++col)
-            grid.setLineCell(row, col, line.value(col));
-        ++placed;
-        ++row;
-    }
-    return placed;
+    return placeInFreeRows(grid, lines, ColCategory, LineColCount);
 }
 
 } // namespace yq::receipts

@@ -1,5 +1,6 @@
 #include "pickers/batch/batch_targets.h"
 
+#include "documents/line_sink.h"
 #include "ui/list_grid.h"
 
 #include <QComboBox>
@@ -58,6 +59,34 @@ bool ListGridTarget::appendRow(const QStringList& cells)
     }
     const int row = m_grid->appendRow(cells.mid(1));
     m_grid->setText(row, 0, cells.value(0));
+    return true;
+}
+
+int LineSinkTarget::rows() const
+{
+    return m_lines ? m_lines->lineRowCount() + 1 : 0;
+}
+
+QString LineSinkTarget::text(int row, int col) const
+{
+    return m_lines ? m_lines->lineCell(row, col) : QString();
+}
+
+bool LineSinkTarget::setText(int row, int col, const QString& text)
+{
+    if (!m_lines || row < 1 || row > m_lines->lineRowCount())
+        return false;
+    m_lines->setLineCell(row, col, text);
+    return true;
+}
+
+bool LineSinkTarget::appendRow(const QStringList& cells)
+{
+    const int row = m_lines ? m_lines->appendLineRow() : 0;
+    if (row < 1)
+        return false;
+    for (int col = 1; col < cells.size(); ++col)
+        m_lines->setLineCell(row, col, cells[col]);
     return true;
 }
 

@@ -8,6 +8,7 @@ class QComboBox;
 class QLineEdit;
 
 namespace yq {
+class LineSink;
 class ListGrid;
 }
 
@@ -96,6 +97,20 @@ public:
 
 private:
     ListGrid* m_grid;
+};
+
+// The line grid of a document window (its LineSink), counted as a grid:
+// row 0 the header line, data rows from 1.
+class LineSinkTarget : public GridTarget {
+public:
+    explicit LineSinkTarget(LineSink* lines) : m_lines(lines) {}
+    int rows() const override;
+    QString text(int row, int col) const override;
+    bool setText(int row, int col, const QString& text) override;
+    bool appendRow(const QStringList& cells) override;
+
+private:
+    LineSink* m_lines;
 };
 
 // Keeps the values handed back (for callers that only read them afterwards).
