@@ -251,9 +251,8 @@ private slots:
         YQ_REQUIRE_DB(local);
         QVERIFY(seedDocuments(local));
         registerQueryWindows(local.windows);
-        // The usage view over the returns goes first: the server keeps a table a view reads.
-        QVERIFY(local.db().execSql("drop view 大材退库视图"));
-        QVERIFY(local.db().execSql("drop table 材料退库表"));
+        // Renamed rather than dropped: several views read the returns, and they follow the rename.
+        QVERIFY(local.db().execSql("alter table 材料退库表 rename to 材料退库表_gone"));
 
         fx.modal.steps.clear();
         int stillOpen = 0;
