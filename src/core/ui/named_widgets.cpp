@@ -3,6 +3,7 @@
 #include "ui/field_events.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,16 @@ QLabel* headingLabel(const QString& text, QWidget* parent)
     f.setBold(true);
     label->setFont(f);
     return label;
+}
+
+QDateEdit* namedDatePicker(const QString& name, const QDate& date, QWidget* parent)
+{
+    auto* picker = new QDateEdit(date, parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    picker->setMinimumWidth(picker->fontMetrics().horizontalAdvance(QStringLiteral("2000-00-00")) + 40);
+    return picker;
 }
 
 QComboBox* namedComboBox(const QString& name, QWidget* parent, bool editable)

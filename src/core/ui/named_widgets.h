@@ -3,6 +3,8 @@
 #include <QString>
 
 class QComboBox;
+class QDate;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +24,9 @@ QLabel* headingLabel(const QString& text, QWidget* parent);
 // A combo box, editable (at most 255 characters) or a fixed list, that
 // turns grey while it has the focus.
 QComboBox* namedComboBox(const QString& name, QWidget* parent, bool editable = true);
+// The calendar beside a typed date box: a drop-down date editor wide
+// enough to show its date and arrow.
+QDateEdit* namedDatePicker(const QString& name, const QDate& date, QWidget* parent);
 // A label and its field as one cell of a header grid, with an optional
 // button after the field and a red star on required fields.
 QWidget* labelledField(QWidget* parent, const QString& label, QWidget* field, QWidget* extra = nullptr,

@@ -149,10 +149,7 @@ void DirectWindow::buildHeader(QWidget* panel)
     m_paidAtOnce->setEnabled(false);
     m_return = new QCheckBox(QStringLiteral("退货"), header);
     m_return->setObjectName(QStringLiteral("Opt"));
-    m_picker = new QDateEdit(ctx().clock().today(), header);
-    m_picker->setObjectName(QStringLiteral("DTP"));
-    m_picker->setCalendarPopup(true);
-    m_picker->setMaximumWidth(28);
+    m_picker = namedDatePicker(QStringLiteral("DTP"), ctx().clock().today(), header);
     auto* siteButton = namedButton(QStringLiteral("Cmbgd"), QStringLiteral("…"), header);
     auto* supplierButton = namedButton(QStringLiteral("CmdGys"), QStringLiteral("…"), header);
     auto* bankButton = namedButton(QStringLiteral("CmdBank"), QStringLiteral("…"), header);

@@ -172,11 +172,7 @@ void ReceiptWindow::buildHeader(QWidget* panel)
     m_paidAtOnce->setEnabled(false);
     m_return = new QCheckBox(QStringLiteral("退货"), header);
     m_return->setObjectName(QStringLiteral("opt"));
-    m_picker = new QDateEdit(ctx().clock().today(), header);
-    m_picker->setObjectName(QStringLiteral("DTP"));
-    m_picker->setCalendarPopup(true);
-    // Wide enough to show its date and the calendar arrow.
-    m_picker->setMinimumWidth(m_picker->fontMetrics().horizontalAdvance(QStringLiteral("2000-00-00")) + 40);
+    m_picker = namedDatePicker(QStringLiteral("DTP"), ctx().clock().today(), header);
     m_siteButton = namedButton(QStringLiteral("cmdgd"), QStringLiteral("…"), header);
     auto* siteButton = m_siteButton;
     m_planLines = namedButton(QStringLiteral("CmdJhMx"), QStringLiteral("…"), header);

@@ -9,6 +9,7 @@
 #include "ui/enter_navigation.h"
 #include "ui/field_events.h"
 #include "ui/list_fill.h"
+#include "ui/named_widgets.h"
 #include "ui/screen_fit.h"
 
 #include <QComboBox>
@@ -54,11 +55,7 @@ LibraryConditionsDialog::LibraryConditionsDialog(AppContext& ctx, Found found, Q
     for (int i = 0; i < 2; ++i) {
         m_dates[i] = new QLineEdit(ctx.clock().today().toString(kDay), this);
         m_dates[i]->setObjectName(QStringLiteral("Txt(%1)").arg(i));
-        auto* picker = new QDateEdit(ctx.clock().today(), this);
-        picker->setObjectName(QStringLiteral("DTP(%1)").arg(i));
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(kDay);
-        picker->setMaximumWidth(28);
+        auto* picker = namedDatePicker(QStringLiteral("DTP(%1)").arg(i), ctx.clock().today(), this);
         QLineEdit* box = m_dates[i];
         connect(picker, &QDateEdit::dateChanged, this, [box](const QDate& d) { box->setText(d.toString(kDay)); });
         shadeOnFocus(m_dates[i]);
