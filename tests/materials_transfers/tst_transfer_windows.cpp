@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -142,6 +143,37 @@ private slots:
         QCOMPARE(count(db, "select count(*) from 材料调拨表"), 0);
         QCOMPARE(test::stockOf(db, 1), (QList<double>{14, 142, 10.143}));
         QCOMPARE(test::stockOf(db, 3), (QList<double>{0, 0, 10.5}));
+    }
+
+    // 调拨人 lists every employee; 提货人 the pickers of the to-site only,
+    // read at each visit; a typed name stays.
+    void personListsFollowTheToSite()
+    {
+        test::AppFixture f;
+        YQ_REQUIRE_DB(f);
+        test::seedTransferStock(f);
+        Db& db = f.db();
+        QVERIFY(db.exec("insert into 员工表 (编号, 姓名) values ('1', '张三'), ('2', '李四')") == 2);
+        QVERIFY(db.exec("insert into 工地名称 (工地编号, 工地名称) values (7, ?), (8, '三号工地')", {test::kToSite}) == 2);
+        QVERIFY(db.exec("insert into 提货人 (工地编号, 承包商编号, 提货人编号, 提货人姓名) values "
+                        "(7, 1, 1, '赵六'), (8, 1, 1, '钱七')") == 2);
+        TransferWindow w(f.ctx, {});
+        test::press(w, "Toolbar1", 2);
+        const auto visit = [](QWidget* box) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(box, &in);
+        };
+        w.person(1)->setEditText("孙八");
+        for (const auto& [site, names] : {std::pair{test::kToSite, QStringList{"赵六"}},
+                                          std::pair{QString("无此工地"), QStringList{}}}) {
+            w.box(5)->setText(site);
+            visit(w.person(1));
+            QCOMPARE(test::comboItems(*w.person(1)), names);
+            QCOMPARE(w.person(1)->currentText(), QString("孙八"));
+        }
+        visit(w.person(0));
+        QCOMPARE(test::comboItems(*w.person(0)).size(), 2);
+        QCOMPARE(w.person(0)->currentText(), QString("张三"));
     }
 
     // Waiting for an audit: no print offer; the line grid's amount follows

@@ -18,6 +18,7 @@
 #include "session/app_context.h"
 #include "sheets/sheet_reader.h"
 #include "ui/field_events.h"
+#include "ui/list_fill.h"
 #include "ui/list_grid.h"
 #include "ui/sheet_file_picker.h"
 #include "util/numbers.h"
@@ -97,6 +98,22 @@ void TransferWindow::buildHeader(QWidget* panel)
         m_cmb[i]->setObjectName(QStringLiteral("Cmb(%1)").arg(i));
         m_cmb[i]->setEditable(true);
     }
+    // Both lists are read anew at each visit; the typed name stays.
+    onFocusIn(m_cmb[0], [this] {
+        m_lines->hideEditors();
+        const QString text = m_cmb[0]->currentText();
+        FillCombo(ctx().db(), m_cmb[0], QStringLiteral("select distinct 姓名 from 员工表"));
+        m_cmb[0]->setEditText(text);
+    });
+    onFocusIn(m_cmb[1], [this] {
+        m_lines->hideEditors();
+        const QString text = m_cmb[1]->currentText();
+        FillCombo(ctx().db(), m_cmb[1],
+                  QStringLiteral("select 提货人姓名 from 提货人 where 工地编号 = (select 工地编号 from 工地名称 "
+                                 "where 工地名称 = ?)"),
+                  {m_txt[5]->text().trimmed()});
+        m_cmb[1]->setEditText(text);
+    });
     // The site and warehouse boxes are filled through their picker keys.
     auto withKey = [this, header](int box, const QString& name, int mode) {
         auto* row = new QHBoxLayout;
