@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(first.key, QString("CS230105001")); // numbered again at save
         QCOMPARE(first.depth, 0);
         QCOMPARE(count(db, "select count(*) from 测试单据表 where 编号 = ? and 状态 = 1 and 级别 = 0 and "
-                           "审核状态6 = '未审核' and 审核人 is null",
+                           "审核状态6 is null and 审核人 is null",
                        {first.key}),
                  3);
         QCOMPARE(count(db, "select sum(行号) from 测试单据表"), 6);

@@ -40,8 +40,8 @@ private slots:
         QTest::addColumn<int>("depth");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("level6");
-        // The kit starts every level "未审核"; depth 0 lists it nowhere.
-        QTest::newRow("in force at once") << 0 << 1 << "未审核";
+        // A note in force at once has no levels to wait for.
+        QTest::newRow("in force at once") << 0 << 1 << "";
         QTest::newRow("waits for two levels") << 2 << 0 << "未审核";
     }
 

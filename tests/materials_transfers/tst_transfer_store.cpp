@@ -70,8 +70,8 @@ private slots:
         QVERIFY2(c.outcome.ok(), qPrintable(c.outcome.message + c.notes.error));
         QCOMPARE(c.outcome.key, QString("DB230105001"));
         QCOMPARE(count(db, "select count(*) from 材料调拨表 where 编号 = 'DB230105001' and 状态 = ? and 级别 = ? and "
-                           "审核状态6 = '未审核' and 提货人 = '李四' and 调拨人 = '王五' and 调出工地名称 = ?",
-                       {state, depth, test::kFromSite}),
+                           "coalesce(审核状态6, '') = ? and 提货人 = '李四' and 调拨人 = '王五' and 调出工地名称 = ?",
+                       {state, depth, depth == 0 ? "" : "未审核", test::kFromSite}),
                  2);
         QCOMPARE(db.firstValue("select 品名 from 材料调拨表 where 行号 = 2").toString(), QString("水泥"));
         QCOMPARE(stockOf(db, 1), (QList<double>{10, 100, 10}));

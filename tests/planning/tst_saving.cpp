@@ -160,8 +160,8 @@ private slots:
             QCOMPARE(o.depth, depth);
             const int inForce = depth == 0 ? 1 : 0;
             QCOMPARE(count(f.db(), "select count(*) from 节材确认表 where 编号 = ? and 状态 = ? and 级别 = ? and "
-                                   "审核状态6 = '未审核' and 节约总金额 = 65",
-                           {o.key, inForce, depth}),
+                                   "coalesce(审核状态6, '') = ? and 节约总金额 = 65",
+                           {o.key, inForce, depth, depth == 0 ? "" : "未审核"}),
                      2);
             QCOMPARE(count(f.db(), "select count(*) from 节材分配表 where 编号 = ? and 状态 = ?", {o.key, inForce}), 2);
             QCOMPARE(count(f.db(), "select count(*) from 材料预算表 where 节材确认编号 = ? and 节材确认标志 = 1", {o.key}),

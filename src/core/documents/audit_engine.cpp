@@ -793,7 +793,8 @@ std::optional<AuditStart> AuditEngine::startAudit(const AuditKind& kind, const Q
     }
     start.columns << QStringLiteral("状态") << QStringLiteral("级别");
     start.values << state << start.depth;
-    for (int k = 1; k <= 6; ++k) {
+    // A document in force at once has no audit to wait for: its levels stay empty.
+    for (int k = 1; k <= 6 && start.depth > 0; ++k) {
         start.columns << levelColumn(QStringLiteral("审核状态"), k);
         start.values << kOpen;
     }
