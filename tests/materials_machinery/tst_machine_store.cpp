@@ -147,11 +147,14 @@ private slots:
         edited = SaveMachineNote(e, n, false, edited.fingerprint, kToday);
         db.exec("insert into 附件表 (ID, 文件名称, 文件扩展名, 上传人, 工地名称) values (?, 'a', '.jpg', '张三', ?)",
                 {o.key, kSite});
+        db.exec("insert into 审核日志表 (编号, 标识, 审核状态) values (?, 'SBZL', '反审核')", {o.key});
         const DocumentOutcome gone = DeleteMachineNote(e, o.key, edited.fingerprint);
         QVERIFY2(gone.ok(), qPrintable(gone.message));
         QCOMPARE(count(db, "select count(*) from 设备租赁表"), 0);
         QCOMPARE(flowRows(db, o.key), 0);
         QCOMPARE(count(db, "select count(*) from 附件表 where ID = ?", {o.key}), 0);
+        // The note's history outlives it.
+        QCOMPARE(count(db, "select count(*) from 审核日志表 where 编号 = ?", {o.key}), 1);
     }
 
     void decisions_data()

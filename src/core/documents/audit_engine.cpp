@@ -808,7 +808,7 @@ bool AuditEngine::removeDocument(const AuditKind& kind, const QString& key, std:
         return false;
     if (!deleteAttachmentsOf(m_db, key))
         return false;
-    if (kind.logTag.isEmpty())
+    if (kind.logTag.isEmpty() || kind.keepsLogOnDelete)
         return true;
     if (kind.hasSubKey())
         return m_db.exec(QStringLiteral("delete from 审核日志表 where 编号 = ? and 标识 = ? and 机器编号 = ?"),

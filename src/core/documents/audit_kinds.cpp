@@ -283,6 +283,7 @@ QVector<AuditKind> build()
                   "该租赁设备六级审核过，无法反审核五级！"});
     machinery.decisionColumns = {QStringLiteral("付款方式"), QStringLiteral("银行"), QStringLiteral("银行账号")};
     machinery.searchColumns = {QStringLiteral("编号"), QStringLiteral("工地名称")};
+    machinery.keepsLogOnDelete = true;
     // Transport jobs: as machinery, the account column spelt 银行帐号.
     AuditKind& transport = kinds[20];
     transport.settled = {SettledRule::Type::OwnFlag, QStringLiteral("结算标志")};
@@ -296,6 +297,7 @@ QVector<AuditKind> build()
                   "该支出单六级审核已经通过，无法反审核五级！"});
     transport.decisionColumns = {QStringLiteral("付款方式"), QStringLiteral("银行"), QStringLiteral("银行帐号")};
     transport.searchColumns = {QStringLiteral("编号"), QStringLiteral("工地名称")};
+    transport.keepsLogOnDelete = true;
     return kinds;
 }
 

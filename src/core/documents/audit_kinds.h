@@ -64,6 +64,8 @@ struct AuditKind {
     // The history windows show only the log rows of this tag (kinds whose
     // numbers another table also uses).
     bool historyByTag = false;
+    // Deleting a document keeps its log rows (kinds whose history outlives it).
+    bool keepsLogOnDelete = false;
     QString depthFunction;  // 功能名称 of its depth in 功能审核级别表
     QString priceHideFunction; // level switch hiding prices; empty: none
 
