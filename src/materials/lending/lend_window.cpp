@@ -12,7 +12,6 @@
 #include "session/app_context.h"
 #include "sheets/sheet_reader.h"
 #include "ui/field_events.h"
-#include "ui/grid_export.h"
 #include "ui/list_fill.h"
 #include "ui/list_grid.h"
 #include "ui/named_widgets.h"
@@ -25,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -181,15 +179,7 @@ QWidget* LendWindow::buildFields(QWidget* parent)
 
 void LendWindow::exportLines()
 {
-    const QString path = stockquery::chooseExportPath(ctx(), this);
-    if (path.isEmpty())
-        return;
-    m_exportState->setText(QStringLiteral("系统正在导出数据，请稍后。。。。。。。。"));
-    m_exportState->show();
-    m_exportState->repaint();
-    const bool ok = GridToExcel(*m_grid, path);
-    m_exportState->setText(ok ? QStringLiteral("数据导出成功！") : QStringLiteral("由于某种原因，导出数据失败，请梢后在试！"));
-    QTimer::singleShot(300, m_exportState, &QWidget::hide);
+    stockquery::exportGridWithStatus(ctx(), *m_grid, m_exportState, this);
 }
 
 void LendWindow::fillDepartments()
