@@ -1,6 +1,7 @@
 #include "materials/lending/lending_windows.h"
 
 #include "materials/lending/lend_query_window.h"
+#include "materials/lending/lend_window.h"
 #include "materials/lending/return_window.h"
 #include "ui/window_registry.h"
 
@@ -8,6 +9,7 @@ namespace yq::lending {
 
 void registerLendingWindows(WindowRegistry& registry)
 {
+    registerLendWindow(registry);
     registry.add(QStringLiteral("归还登记"), [](AppContext& ctx, const WindowArgs&, QWidget* parent) {
         return new ReturnWindow(ctx, parent);
     });

@@ -6,7 +6,7 @@ class WindowRegistry;
 
 namespace yq::lending {
 
-// 归还登记 and 借用查询.
+// 借用登记, 归还登记 and 借用查询.
 void registerLendingWindows(WindowRegistry& registry);
 
 } // namespace yq::lending

@@ -2,6 +2,7 @@
 
 #include "db/db.h"
 #include "materials/lending/lending.h"
+#include "materials/rentals/rental_query_dialog.h"
 #include "report/paper_dialog.h"
 #include "report/show_report.h"
 #include "seams/prompt.h"
@@ -51,9 +52,6 @@ ReturnWindow::ReturnWindow(AppContext& ctx, QWidget* parent) : QDialog(parent), 
         QAction* a = m_toolbar->addAction(keys[i]);
         connect(a, &QAction::triggered, this, [this, i] { pressKey(i + 1); });
     }
-    // The loan query dialog lists into this window once it is built; until
-    // then its key is not offered.
-    m_toolbar->actions()[0]->setVisible(false);
     m_toolbar->actions()[6]->setVisible(!ctx.install.calculator.isEmpty());
     outer->addWidget(m_toolbar);
     outer->addWidget(headingLabel(QStringLiteral("归还登记"), this));
@@ -176,6 +174,9 @@ void ReturnWindow::chooseRow(int row)
 void ReturnWindow::pressKey(int index)
 {
     switch (index) {
+    case 1:
+        query();
+        break;
     case 4:
         if (validate())
             giveBack();
@@ -196,6 +197,19 @@ void ReturnWindow::pressKey(int index)
     default:
         break;
     }
+}
+
+void ReturnWindow::query()
+{
+    const QList<QAction*> a = m_toolbar->actions();
+    a[1]->setEnabled(false);
+    a[2]->setEnabled(true);
+    a[3]->setEnabled(true);
+    a[4]->setEnabled(true);
+    rentals::openRentalQuery(m_ctx, rentals::LendingQueryMode::Return, this,
+        [this](const rentals::LendingListing& l) { rentals::showLendings(*m_grid, l); });
+    m_chosenRow = 0;
+    m_queried = true;
 }
 
 bool ReturnWindow::validate()

@@ -30,6 +30,7 @@ public:
 private:
     void load();
     void loadOpenLoans();
+    void query();
     bool validate();
     void giveBack();
     void print();

@@ -98,15 +98,7 @@ void DetailWindow::show(const MovementKey& key)
 
 void DetailWindow::exportGrid()
 {
-    const QString path = stockquery::chooseExportPath(m_ctx, this);
-    if (path.isEmpty())
-        return;
-    m_banner->setText(QStringLiteral("系统正在导出数据，请稍后。。。。。。。。"));
-    m_banner->show();
-    m_banner->repaint();
-    const bool ok = GridToExcel(*m_grid, path);
-    m_banner->setText(ok ? QStringLiteral("数据导出成功！") : QStringLiteral("由于某种原因，导出数据失败，请梢后在试！"));
-    QTimer::singleShot(ok ? 300 : 1500, m_banner, &QWidget::hide);
+    stockquery::exportGridWithStatus(m_ctx, *m_grid, m_banner, this);
 }
 
 void registerDetailWindow(WindowRegistry& registry)
