@@ -19,7 +19,7 @@
 #include "materials/stock_query/detail_window.h"
 #include "materials/stock_query/stock_query_window.h"
 #include "materials/rentals/rental_windows.h"
-#include "materials/reports/direct_report_window.h"
+#include "materials/reports/movement_report_window.h"
 #include "materials/stocktaking/stocktake_window.h"
 #include "materials/transfers/transfer_window.h"
 #include "office/office_windows.h"
@@ -68,7 +68,7 @@ void registerAllWindows(WindowRegistry& registry)
     transport::registerTransportWindows(registry);
     costreports::registerDetailReportWindows(registry);
     direct::registerDirectAuditWindow(registry);
-    reports::registerDirectReportWindows(registry);
+    reports::registerMovementReportWindows(registry);
     direct::registerDirectWindows(registry);
     transfers::registerTransferWindows(registry);
     losses::registerLossWindow(registry);

@@ -3,7 +3,7 @@
 // the user reads them (heading with this run's dates, messages on bad input).
 #include "direct_audit_fixture.h"
 #include "materials/reports/direct_delivery_reports.h"
-#include "materials/reports/direct_report_window.h"
+#include "materials/reports/movement_report_window.h"
 #include "report/report_runner.h"
 #include "support/pdf_text.h"
 #include "support/window_helpers.h"
@@ -136,7 +136,7 @@ private slots:
         QTemporaryDir out;
         PdfReportRunner runner(out.path());
         f.ctx.setReportRunner(&runner);
-        DirectReportWindow w(f.ctx, summary ? DirectReportWindow::Kind::Summary : DirectReportWindow::Kind::Detail);
+        MovementReportWindow w(f.ctx, summary ? "大材直进直出统计报表" : "大材直进直出明细报表");
         child<QLineEdit>(w, "Txt(2)")->setText("2023-1-1");
         child<QLineEdit>(w, "Txt(3)")->clear();
         child<QRadioButton>(w, secondMode ? "Optfs(1)" : "Optfs(0)")->setChecked(true);
@@ -171,7 +171,7 @@ private slots:
         QTemporaryDir out;
         PdfReportRunner runner(out.path());
         f.ctx.setReportRunner(&runner);
-        DirectReportWindow w(f.ctx, DirectReportWindow::Kind::Summary);
+        MovementReportWindow w(f.ctx, "大材直进直出统计报表");
         child<QLineEdit>(w, "Txt(2)")->setText(from);
         child<QComboBox>(w, "Combo2")->setEditText(supplier);
         QVERIFY(!w.run());
