@@ -26,7 +26,7 @@ private:
         giveBack(db, {"2023-01-02", "钢筋", 3, 0, "基础"});
         issue(db, {"2023-01-02", "水泥", 2.5, 0, "基础"});
         giveBack(db, {"2023-01-02", "水泥", 1, 0, "主体"});
-        // Another specification of one name counts with it; other sites, stages
+        // Another 规格 of one name counts with it; other sites, stages
         // and names do not.
         issue(db, {"2023-01-02", "钢筋", 1, 0, "主体", 1, "Φ16"});
         issue(db, {"2023-01-02", "钢筋", 100, 0, "基础", 1, "Φ12", "二号工地"});

@@ -215,7 +215,7 @@ void LendWindow::fillPersons()
 
 void LendWindow::fillSpecs()
 {
-    // The picker's specification stays in the box when the list is rebuilt.
+    // The 规格 the picker wrote stays in the box when the list is rebuilt.
     const QString kept = m_cmb[1]->currentText();
     FillCombo(ctx().db(), m_cmb[1],
               QStringLiteral("select distinct m.规格 from 材料规格表 m join 库房信息表 k on k.编号 = m.库房编号 "

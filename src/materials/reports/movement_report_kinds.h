@@ -26,7 +26,7 @@ struct PanelBox {
 
 // Purchase: direct deliveries and receipts (supplier, payment options,
 // returns flag, two display modes). Stock: issues and returns (units and
-// handlers of the chosen site, specification).
+// handlers of the chosen site, 规格).
 enum class Panel { Purchase, Stock };
 
 // A column of a grouped work table: its name and the expression that fills it.

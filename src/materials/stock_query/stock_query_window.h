@@ -18,7 +18,7 @@ namespace yq::stockquery {
 inline const QString kStockQueryWindow = QStringLiteral("原材料库存查询");
 
 // 原材料库存查询: the stock rows of the user's warehouses by category, name,
-// specification, warehouse and stock state, or by a keyword, with their
+// 规格, warehouse and stock state, or by a keyword, with their
 // value and total; the movement detail of a row, export and print.
 class StockQueryWindow : public QDialog {
     Q_OBJECT
