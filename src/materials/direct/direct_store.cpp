@@ -169,12 +169,6 @@ std::optional<StoredDirect> loadDirectDoc(Db& db, const QString& number)
 bool writeDirectRows(Db& db, const QString& number, const DirectHeader& h, const QList<DirectLine>& lines,
                      const AuditStart& audit)
 {
-    // A document in force at once carries no audit levels.
-    AuditStart start = audit;
-    if (audit.inForce()) {
-        start.columns = audit.columns.mid(0, 2);
-        start.values = audit.values.mid(0, 2);
-    }
     QString supplier = h.supplier;
     supplier.remove(QStringLiteral("\r\n"));
     QList<QVariantList> rows;
@@ -214,7 +208,7 @@ bool writeDirectRows(Db& db, const QString& number, const DirectHeader& h, const
                              fenRounded(h.offset),
                              h.paidOnDelivery ? 1 : 0};
     }
-    return insertDocumentRows(db, directKind(), kWritten, rows, start);
+    return insertDocumentRows(db, directKind(), kWritten, rows, audit);
 }
 
 bool prepareDirectSave(Db& db, Prompt& prompt, DirectSave& save)

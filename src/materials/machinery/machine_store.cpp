@@ -55,12 +55,6 @@ const QString kColumns = QStringLiteral(
 bool WriteMachineRows(Db& db, const QString& number, const MachineNote& note, const AuditStart& audit)
 {
     const QString date = storedDateText(note.header.date.trimmed());
-    // A note in force at once carries no audit levels.
-    AuditStart start = audit;
-    if (audit.inForce()) {
-        start.columns = audit.columns.mid(0, 2);
-        start.values = audit.values.mid(0, 2);
-    }
     const MachineHeader& h = note.header;
     QList<QVariantList> rows;
     rows.reserve(note.lines.size());
@@ -74,7 +68,7 @@ bool WriteMachineRows(Db& db, const QString& number, const MachineNote& note, co
                              round15(l.billed), stored(l.startDate), stored(l.endDate),
                              fenRounded(l.amount)};
     const QStringList columns = kColumns.split(QStringLiteral(", ")).mid(0, 22);
-    return insertDocumentRows(db, machineKind(), columns, rows, start);
+    return insertDocumentRows(db, machineKind(), columns, rows, audit);
 }
 
 const DocumentKind& machineKind()

@@ -165,12 +165,6 @@ std::optional<StoredReceipt> LoadReceipt(Db& db, const QString& number)
 bool WriteReceiptRows(Db& db, const QString& number, const ReceiptHeader& h, const QList<ReceiptLine>& lines,
                       const AuditStart& audit)
 {
-    // A note in force at once carries no audit levels.
-    AuditStart start = audit;
-    if (audit.inForce()) {
-        start.columns = audit.columns.mid(0, 2);
-        start.values = audit.values.mid(0, 2);
-    }
     // A supplier name never keeps a line break.
     QString supplier = h.supplier;
     supplier.remove(QStringLiteral("\r\n"));
@@ -219,7 +213,7 @@ bool WriteReceiptRows(Db& db, const QString& number, const ReceiptHeader& h, con
          QStringLiteral("数量"), QStringLiteral("车牌号"), QStringLiteral("吨位"), QStringLiteral("备注"),
          QStringLiteral("采购人"), QStringLiteral("制单人"), QStringLiteral("退货标志"), QStringLiteral("进度标志"),
          QStringLiteral("冲销标志"), QStringLiteral("冲销金额"), QStringLiteral("现付标志")},
-        rows, start);
+        rows, audit);
 }
 
 QList<StockLine> receiptStockLines(const QList<ReceiptLine>& lines)

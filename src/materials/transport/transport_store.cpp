@@ -123,11 +123,6 @@ bool confirmTransportBudget(Db& db, Prompt& prompt, const TransportJob& job, boo
 
 bool WriteTransportRow(Db& db, const QString& number, const TransportJob& j, const AuditStart& audit)
 {
-    AuditStart start = audit;
-    if (audit.inForce()) {
-        start.columns = audit.columns.mid(0, 2);
-        start.values = audit.values.mid(0, 2);
-    }
     const QVariantList row{number,
                            storedDateText(j.date.trimmed()),
                            stored(j.carrier),
@@ -146,7 +141,7 @@ bool WriteTransportRow(Db& db, const QString& number, const TransportJob& j, con
                            stored(j.bankAccount),
                            stored(j.handler),
                            stored(j.maker)};
-    return insertDocumentRows(db, transportKind(), kColumns.split(QStringLiteral(", ")).mid(0, 18), {row}, start);
+    return insertDocumentRows(db, transportKind(), kColumns.split(QStringLiteral(", ")).mid(0, 18), {row}, audit);
 }
 
 DocumentOutcome SaveYlRecord(AuditEngine& engine, const TransportJob& job, bool isNew,
